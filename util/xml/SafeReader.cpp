@@ -1,0 +1,133 @@
+#include "util/xml/SafeReader.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/validators/DTD/DTDValidator.hpp>
+
+namespace ulvo::util::xml {
+namespace {
+
+using namespace xercesc;
+
+/// The parser goes through the declared attributes of an element, and reports their defaults, at each of its start
+/// tags. Written out they may add this much to the document: a fixed allowance, and a multiple of what was read.
+constexpr std::size_t declaredAttributeAllowance = std::size_t{64} * 1024;
+constexpr std::size_t declaredAttributeFactor = 4;
+constexpr std::size_t attributeMarkupSize = std::string_view(" =\"\"").size();
+
+/// The parser leaves these bytes out of its offsets.
+std::size_t byteOrderMarkSize(std::string_view document) {
+    using namespace std::string_view_literals;
+    for (const auto mark : {"\xEF\xBB\xBF"sv, "\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
+        if (document.starts_with(mark)) return mark.size();
+    }
+    return 0;
+}
+
+/// Never validates. A validator is the only object to which a reader shows its scanner.
+class ScannerAccess final : public DTDValidator {
+public:
+    XMLScanner& scanner() { return *getScanner(); }
+};
+
+class SafeReader final : public SAX2XMLReaderImpl {
+public:
+    explicit SafeReader(std::string_view document)
+        : documentSize_(document.size()), markSize_(byteOrderMarkSize(document)) {
+        setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        setFeature(XMLUni::fgSAX2CoreValidation, false);
+        setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+        setFeature(XMLUni::fgXercesSchema, false);
+        setFeature(XMLUni::fgXercesLoadSchema, false);
+        setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+        setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        // Without some DTD handler the scanner does not report declarations to the reader.
+        setDTDHandler(&dtdHandler_);
+
+        auto access = std::make_unique<ScannerAccess>();
+        ScannerAccess& adopted = *access;
+        setValidator(access.release());
+        scanner_ = &adopted.scanner();
+    }
+
+    XMLFilePos getSrcOffset() const override {
+        return std::min<XMLFilePos>(markSize_ + SAX2XMLReaderImpl::getSrcOffset(), documentSize_);
+    }
+
+    void entityDecl(const DTDEntityDecl&, bool, bool) override {
+        refuse(u"Die Deklaration von Entitaeten ist nicht erlaubt");
+    }
+
+    // Once an external DTD might declare entities, the scanner would drop references to unknown ones in silence.
+    void doctypeDecl(const DTDElementDecl&, const XMLCh*, const XMLCh*, bool, bool) override {
+        scanner_->setHasNoDTD(true);
+    }
+    void endIntSubset() override { scanner_->setHasNoDTD(true); }
+
+    void attDef(const DTDElementDecl& element, const DTDAttDef& attribute, bool) override {
+        declaredAttributeSizes_[&element] += XMLString::stringLen(attribute.getFullName()) +
+                                             XMLString::stringLen(attribute.getValue()) + attributeMarkupSize;
+    }
+
+    void startElement(const XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                      const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override {
+        if (depth_ >= maxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
+        if (!isEmpty) ++depth_;
+        chargeDeclaredAttributes(element);
+        SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
+
+    void endElement(const XMLElementDecl& element, unsigned int uriId, bool isRoot, const XMLCh* prefix) override {
+        --depth_;
+        SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
+    }
+
+    // Behind the root element the scanner takes a zero byte, or half a character, for the end of its input.
+    void endDocument() override {
+        if (getSrcOffset() < documentSize_) refuse(u"Ungueltige Zeichen am Ende des Dokuments");
+        SAX2XMLReaderImpl::endDocument();
+    }
+
+private:
+    void chargeDeclaredAttributes(const XMLElementDecl& element) {
+        const auto declared = declaredAttributeSizes_.find(&element);
+        if (declared == declaredAttributeSizes_.end()) return;
+        addedByDeclarations_ += declared->second;
+        if (addedByDeclarations_ > declaredAttributeAllowance + declaredAttributeFactor * getSrcOffset()) {
+            refuse(u"Die Attribut-Deklarationen vergroessern das Dokument zu stark");
+        }
+    }
+
+    [[noreturn]] void refuse(const XMLCh* message) {
+        const SAXParseException error(message, *scanner_->getLocator());
+        if (ErrorHandler* handler = getErrorHandler()) handler->fatalError(error);
+        throw error;
+    }
+
+    std::size_t documentSize_;
+    std::size_t markSize_;
+    DefaultHandler dtdHandler_;
+    XMLScanner* scanner_ = nullptr;
+    std::size_t depth_ = 0;
+    std::unordered_map<const XMLElementDecl*, std::size_t> declaredAttributeSizes_;
+    std::size_t addedByDeclarations_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<xercesc::SAX2XMLReader> createSafeReader(std::string_view document) {
+    return std::make_unique<SafeReader>(document);
+}
+
+MemorySource::MemorySource(std::string_view document, const char* systemId)
+    : MemBufInputSource(reinterpret_cast<const XMLByte*>(document.data()), document.size(), systemId) {
+    setCopyBufToStream(false);
+}
+
+}  // namespace ulvo::util::xml
