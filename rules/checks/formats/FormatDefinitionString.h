@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "rules/checks/formats/FeldMuster.h"
 #include "rules/checks/formats/FormatEigenschaften.h"
 #include "rules/checks/formats/IFormatDefinition.h"
 #include "rules/checks/formats/Wertevorrat.h"
 
 namespace olvernrules_48_0 {
 
-class ITableCache;
 struct OffeneEnumerationFormatInfo;
 struct StringFormatInfo;
 
@@ -49,13 +47,16 @@ public:
 private:
     static constexpr int unbegrenzt = -1;
 
-    void setzeEnumerationsEigenschaften(const char* feldtyp, std::vector<std::string> werte);
+    void setzeGrundeigenschaften(const char* feldtyp);
+    void setzeEnumerationsEigenschaften();
+    /// The text to report when the value fits neither pattern nor enumeration; nothing when it does.
+    std::optional<std::string> pruefeInhalt(const FormatPruefKontext& kontext) const;
 
     int minLaenge_ = unbegrenzt;
     int maxLaenge_ = unbegrenzt;
     unsigned gemeldeteMinLaenge_ = static_cast<unsigned>(unbegrenzt);
     unsigned gemeldeteMaxLaenge_ = static_cast<unsigned>(unbegrenzt);
-    std::optional<FeldMuster> muster_;
+    std::string muster_;
     std::string fehlertext_;
     bool zeilenumbruecheErlaubt_ = false;
     bool ohneWertpruefung_ = false;

@@ -68,6 +68,14 @@ public:
     }
     /// Orders two internal values: -1 or 1, and 0 when they are equal or not comparable.
     virtual int vergleiche(const std::string& a, const std::string& b) const = 0;
+
+protected:
+    /// The answer of `vergleiche` for two things that have a `<`.
+    template <class T>
+    static int ordne(const T& a, const T& b) {
+        if (a < b) return -1;
+        return b < a ? 1 : 0;
+    }
 };
 
 }  // namespace olvernrules_48_0

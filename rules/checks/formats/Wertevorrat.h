@@ -7,6 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/core/meta/ITableCache.h"
+#include "rules/core/meta/Schluessel.h"
+
 namespace olvernrules_48_0 {
 
 struct EnumerationFormatInfo;
@@ -17,10 +20,7 @@ struct TabellenEnumerationFormatInfo;
 class Wertevorrat {
 public:
     using Liste = std::vector<std::string>;
-    /// Column name -> the column's entries in row order.
-    using Tabelle = std::map<std::string, Liste>;
-    /// Value -> category name -> text.
-    using KategorieTexte = std::map<std::string, std::map<std::string, std::string>>;
+    using Tabelle = ITableCache::Tabelle;
 
     /// No values.
     Wertevorrat() = default;
