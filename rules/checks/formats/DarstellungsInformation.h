@@ -20,6 +20,7 @@ public:
     /// Throws `UngueltigeDarstellungsInformationException` for the first setting that is wrong.
     DarstellungsInformation(char standardDezimalTrenner, const DarstellungsEinstellungen& einstellungen, int jahr);
 
+    const DarstellungsEinstellungen& getEinstellungen() const { return einstellungen_; }
     const std::string& getEinstellung(std::string_view schluessel) const { return einstellungen_.getWert(schluessel); }
 
     /// Tax numbers are shown in the layout of their federal state.

@@ -16,6 +16,9 @@ class IFormatDefinition;
 class IMetaEntity;
 class IMetaFeld;
 
+/// The year of a data kind that is not bound to an assessment period.
+inline constexpr int jahrOhneVZ = 2000;
+
 /// The typed view of a data kind's meta data that a run works with. Every answer lives as long as the data kind.
 /// Once the character set is set, any thread may read it.
 ///
@@ -40,7 +43,7 @@ public:
     virtual const std::string& getAppVersion() const = 0;
     virtual const std::string& getVersion() const = 0;
     virtual char getDezimalTrenner() const = 0;
-    /// The assessment period, or 2000 for a data kind that is not bound to one.
+    /// The assessment period, or `jahrOhneVZ`.
     virtual int getVZJahr() const = 0;
 
     /// For a field's unique name or a container's path, but not for a field's path.

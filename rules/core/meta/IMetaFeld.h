@@ -27,7 +27,7 @@ public:
     virtual boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const = 0;
 
     /// The SbKz texts of one instance; two empty texts when it has none or the query is invalid. `indexWert` is the
-    /// value of the field's index field, or `ohneIndexWert()` when it has none.
+    /// value of the field's index field, or `leererText()` when it has none.
     virtual const std::pair<std::string, std::string>& getSbKzEintrag(const std::vector<int>& indizes,
                                                                       const std::string& indexWert) const = 0;
 
@@ -41,8 +41,5 @@ class FormalUngueltigException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-/// The index value of an SbKz query on a field that has no index field.
-const std::string& ohneIndexWert();
 
 }  // namespace olvernrules_48_0

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace olvernrules_48_0 {
 
 class IFormatDefinition;
+class MetaDatenartVZApp;
 
 /// One row of a field table with its format definition. Owned by the data kind, and unchanged after
 /// `berechneIndizes`.
@@ -21,7 +23,7 @@ public:
     static constexpr SchluesselText KEY_Validierung{"Validierung"};
 
     /// `meta` may still be under construction. Throws what `createFormatDefinition` throws.
-    MetaFeld(IMetaDatenartVZApp* meta, const FeldInfo& zeile, const Annotationen& annotationen);
+    MetaFeld(MetaDatenartVZApp* meta, const FeldInfo& zeile, const Annotationen& annotationen);
     ~MetaFeld() override;
 
     const std::set<std::string>& getSchluessel() const override { return entity_.getSchluessel(); }
@@ -38,18 +40,33 @@ public:
     /// Stores "MaxIndices" and "SbKz"; `meta` must know all its containers by now.
     void berechneIndizes(IMetaDatenartVZApp* meta);
 
+    /// The properties that a run needs for every value, without the lookup by key.
+    const std::string& getPfadName() const { return pfadName_; }
+    const std::string& getUniqueName() const { return uniqueName_; }
+    const std::vector<long>& getMaxIndices() const { return maxIndices_; }
+    bool isIndexField() const { return indexField_; }
+
 private:
-    void uebernimmFormatEigenschaften();
+    /// Stores the format properties that the field answers differently from its format definition.
+    void ueberlagereFormatEigenschaften();
+    /// Nothing for an invalid query.
+    std::optional<std::vector<long>> bildeSbKzSchluessel(const std::vector<int>& indizes,
+                                                         const std::string& indexWert) const;
     boost::any validiere(const std::vector<boost::any>& params) const;
     boost::any getLaenge(const std::string& key, const std::vector<boost::any>& params) const;
 
-    IMetaDatenartVZApp* meta_;
+    const MetaDatenartVZApp* meta_;
     std::unique_ptr<IFormatDefinition> format_;
     MetaEntity entity_;
+    std::string pfadName_;
+    std::string uniqueName_;
+    std::vector<long> maxIndices_;
+    bool indexField_;
     std::span<const SbKzZeile> sbKzZeilen_;
+    std::string sbKzIndexFeldName_;
     // The index field may stand later in the tables than this one, so it is looked up on first request.
-    mutable std::once_flag indexFeldGesucht_;
-    mutable boost::any indexFeld_;
+    mutable std::once_flag sbKzIndexFeldGesucht_;
+    mutable boost::any sbKzIndexFeld_;
 };
 
 }  // namespace olvernrules_48_0
