@@ -12,6 +12,7 @@ enum class Error {
     writeProtected = 19,
     notReady = 21,
     generalFailure = 31,
+    sharingViolation = 32,
     networkPathNotFound = 53,
     fileExists = 80,
     invalidParameter = 87,

@@ -23,12 +23,16 @@ bool isWritable(std::string_view path);
 
 Result<std::string> readFile(std::string_view path);
 
+/// Opens an existing file for reading and writing, for this caller alone, and closes it again. Fails with
+/// `sharingViolation` while someone else holds a lock on it.
+[[nodiscard]] Error probeExclusiveOpen(std::string_view path);
+
 /// Creates an empty file. Fails with `fileExists` if the name is taken, also by a symbolic link.
 [[nodiscard]] Error createExclusive(std::string_view path);
 
 /// Writes a temporary file beside the target and renames it, so that a reader finds the old content or the new, never
-/// a part. A file that is replaced keeps its permissions, and a failure leaves nothing behind. Anything but a regular
-/// file is refused with `accessDenied`.
+/// a part. A file that is replaced keeps its permissions, and a failure leaves nothing behind. A target that is
+/// read-only or no regular file is refused.
 [[nodiscard]] Error writeFileAtomically(std::string_view path, std::string_view content);
 
 /// Removes a file, or a symbolic link itself.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/Clock.h"
+
 /// Calendar arithmetic and clock readings under `SimpleDate` and `SimpleTime`. The calendar is the Gregorian one,
 /// extended backwards to year 1.
 namespace ulvo::util {
@@ -34,10 +36,7 @@ struct TimeValue {
     std::int32_t microseconds = 0;
 };
 
-struct TimeZone {
-    int minutesWest = 0;  ///< Of standard time.
-    bool hasDaylightSaving = false;
-};
+using TimeZone = platform::LocalTimeZone;
 
 /// Either pointer may be null. Returns 0.
 int getTimeOfDay(TimeValue* time, TimeZone* zone);

@@ -58,8 +58,6 @@ public:
 
 protected:
     void moveByDays(std::int64_t days);
-    /// The day number in milliseconds plus `offset`, saturating.
-    std::int64_t millisecondsWith(std::int32_t offset) const;
 
 private:
     void setFromDayNumber(std::int64_t dayNumber);

@@ -38,7 +38,7 @@ public:
     /// The time comes first: "07:08:09 05.03.2023".
     std::string toString() const;
 
-    std::int64_t toMilliseconds() const { return millisecondsWith(SimpleTime::toMilliseconds()); }
+    std::int64_t toMilliseconds() const { return SimpleDate::toMilliseconds() + SimpleTime::toMilliseconds(); }
     /// Throws `boost::numeric::positive_overflow` if the days do not fit.
     DateDifference difference(const UlvoDate& other) const;
 

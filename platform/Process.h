@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ulvo::platform {
+
+int processId() noexcept;
+
+}  // namespace ulvo::platform

@@ -1,0 +1,278 @@
+#include "util/CharacterTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace ulvo::util {
+namespace {
+
+struct Category {
+    std::int32_t characterClass;
+    std::int32_t subclass;
+};
+
+// Named like Unicode's general categories. The ordinal indicators count as Ll here, the section sign and the pilcrow
+// as So.
+constexpr Category Cc{characterclass::control, charactersubclass::control};
+constexpr Category Nd{characterclass::number, charactersubclass::digit};
+constexpr Category No{characterclass::number, charactersubclass::other};
+constexpr Category Po{characterclass::punctuation, charactersubclass::other};
+constexpr Category Pi{characterclass::punctuation, charactersubclass::initialQuote};
+constexpr Category Pf{characterclass::punctuation, charactersubclass::finalQuote};
+constexpr Category Ps{characterclass::punctuation, charactersubclass::open};
+constexpr Category Pe{characterclass::punctuation, charactersubclass::close};
+constexpr Category Pd{characterclass::punctuation, charactersubclass::dash};
+constexpr Category Pc{characterclass::punctuation, charactersubclass::connector};
+constexpr Category Lu{characterclass::letter, charactersubclass::upperCase};
+constexpr Category Ll{characterclass::letter, charactersubclass::lowerCase};
+constexpr Category So{characterclass::symbol, charactersubclass::other};
+constexpr Category Sk{characterclass::symbol, charactersubclass::modifier};
+constexpr Category Sm{characterclass::symbol, charactersubclass::math};
+constexpr Category Sc{characterclass::symbol, charactersubclass::currency};
+constexpr Category Zs{characterclass::separator, charactersubclass::space};
+
+/// In ascending order.
+constexpr struct {
+    std::uint16_t code;
+    Category category;
+    std::uint16_t otherCase;
+} characters[] = {
+    {0x0009, Cc, 0},      {0x000A, Cc, 0},      {0x000D, Cc, 0},      {0x0020, Zs, 0},      {0x0021, Po, 0},
+    {0x0022, Po, 0},      {0x0023, Po, 0},      {0x0024, Sc, 0},      {0x0025, Po, 0},      {0x0026, Po, 0},
+    {0x0027, Po, 0},      {0x0028, Ps, 0},      {0x0029, Pe, 0},      {0x002A, Po, 0},      {0x002B, Sm, 0},
+    {0x002C, Po, 0},      {0x002D, Pd, 0},      {0x002E, Po, 0},      {0x002F, Po, 0},      {0x0030, Nd, 0},
+    {0x0031, Nd, 0},      {0x0032, Nd, 0},      {0x0033, Nd, 0},      {0x0034, Nd, 0},      {0x0035, Nd, 0},
+    {0x0036, Nd, 0},      {0x0037, Nd, 0},      {0x0038, Nd, 0},      {0x0039, Nd, 0},      {0x003A, Po, 0},
+    {0x003B, Po, 0},      {0x003C, Sm, 0},      {0x003D, Sm, 0},      {0x003E, Sm, 0},      {0x003F, Po, 0},
+    {0x0040, Po, 0},      {0x0041, Lu, 0x0061}, {0x0042, Lu, 0x0062}, {0x0043, Lu, 0x0063}, {0x0044, Lu, 0x0064},
+    {0x0045, Lu, 0x0065}, {0x0046, Lu, 0x0066}, {0x0047, Lu, 0x0067}, {0x0048, Lu, 0x0068}, {0x0049, Lu, 0x0069},
+    {0x004A, Lu, 0x006A}, {0x004B, Lu, 0x006B}, {0x004C, Lu, 0x006C}, {0x004D, Lu, 0x006D}, {0x004E, Lu, 0x006E},
+    {0x004F, Lu, 0x006F}, {0x0050, Lu, 0x0070}, {0x0051, Lu, 0x0071}, {0x0052, Lu, 0x0072}, {0x0053, Lu, 0x0073},
+    {0x0054, Lu, 0x0074}, {0x0055, Lu, 0x0075}, {0x0056, Lu, 0x0076}, {0x0057, Lu, 0x0077}, {0x0058, Lu, 0x0078},
+    {0x0059, Lu, 0x0079}, {0x005A, Lu, 0x007A}, {0x005B, Ps, 0},      {0x005C, Po, 0},      {0x005D, Pe, 0},
+    {0x005E, Sk, 0},      {0x005F, Pc, 0},      {0x0060, Sk, 0},      {0x0061, Ll, 0x0041}, {0x0062, Ll, 0x0042},
+    {0x0063, Ll, 0x0043}, {0x0064, Ll, 0x0044}, {0x0065, Ll, 0x0045}, {0x0066, Ll, 0x0046}, {0x0067, Ll, 0x0047},
+    {0x0068, Ll, 0x0048}, {0x0069, Ll, 0x0049}, {0x006A, Ll, 0x004A}, {0x006B, Ll, 0x004B}, {0x006C, Ll, 0x004C},
+    {0x006D, Ll, 0x004D}, {0x006E, Ll, 0x004E}, {0x006F, Ll, 0x004F}, {0x0070, Ll, 0x0050}, {0x0071, Ll, 0x0051},
+    {0x0072, Ll, 0x0052}, {0x0073, Ll, 0x0053}, {0x0074, Ll, 0x0054}, {0x0075, Ll, 0x0055}, {0x0076, Ll, 0x0056},
+    {0x0077, Ll, 0x0057}, {0x0078, Ll, 0x0058}, {0x0079, Ll, 0x0059}, {0x007A, Ll, 0x005A}, {0x007B, Ps, 0},
+    {0x007C, Sm, 0},      {0x007D, Pe, 0},      {0x007E, Sm, 0},      {0x00A1, Po, 0},      {0x00A2, Sc, 0},
+    {0x00A3, Sc, 0},      {0x00A4, Sc, 0},      {0x00A5, Sc, 0},      {0x00A6, So, 0},      {0x00A7, So, 0},
+    {0x00A8, Sk, 0},      {0x00A9, So, 0},      {0x00AA, Ll, 0},      {0x00AB, Pi, 0},      {0x00AC, Sm, 0},
+    {0x00AE, So, 0},      {0x00AF, Sk, 0},      {0x00B0, So, 0},      {0x00B1, Sm, 0},      {0x00B2, No, 0},
+    {0x00B3, No, 0},      {0x00B4, Sk, 0},      {0x00B5, Ll, 0},      {0x00B6, So, 0},      {0x00B7, Po, 0},
+    {0x00B8, Sk, 0},      {0x00B9, No, 0},      {0x00BA, Ll, 0},      {0x00BB, Pf, 0},      {0x00BC, No, 0},
+    {0x00BD, No, 0},      {0x00BE, No, 0},      {0x00BF, Po, 0},      {0x00C0, Lu, 0x00E0}, {0x00C1, Lu, 0x00E1},
+    {0x00C2, Lu, 0x00E2}, {0x00C3, Lu, 0x00E3}, {0x00C4, Lu, 0x00E4}, {0x00C5, Lu, 0x00E5}, {0x00C6, Lu, 0x00E6},
+    {0x00C7, Lu, 0x00E7}, {0x00C8, Lu, 0x00E8}, {0x00C9, Lu, 0x00E9}, {0x00CA, Lu, 0x00EA}, {0x00CB, Lu, 0x00EB},
+    {0x00CC, Lu, 0x00EC}, {0x00CD, Lu, 0x00ED}, {0x00CE, Lu, 0x00EE}, {0x00CF, Lu, 0x00EF}, {0x00D0, Lu, 0x00F0},
+    {0x00D1, Lu, 0x00F1}, {0x00D2, Lu, 0x00F2}, {0x00D3, Lu, 0x00F3}, {0x00D4, Lu, 0x00F4}, {0x00D5, Lu, 0x00F5},
+    {0x00D6, Lu, 0x00F6}, {0x00D7, Sm, 0},      {0x00D8, Lu, 0x00F8}, {0x00D9, Lu, 0x00F9}, {0x00DA, Lu, 0x00FA},
+    {0x00DB, Lu, 0x00FB}, {0x00DC, Lu, 0x00FC}, {0x00DD, Lu, 0x00FD}, {0x00DE, Lu, 0x00FE}, {0x00DF, Ll, 0},
+    {0x00E0, Ll, 0x00C0}, {0x00E1, Ll, 0x00C1}, {0x00E2, Ll, 0x00C2}, {0x00E3, Ll, 0x00C3}, {0x00E4, Ll, 0x00C4},
+    {0x00E5, Ll, 0x00C5}, {0x00E6, Ll, 0x00C6}, {0x00E7, Ll, 0x00C7}, {0x00E8, Ll, 0x00C8}, {0x00E9, Ll, 0x00C9},
+    {0x00EA, Ll, 0x00CA}, {0x00EB, Ll, 0x00CB}, {0x00EC, Ll, 0x00CC}, {0x00ED, Ll, 0x00CD}, {0x00EE, Ll, 0x00CE},
+    {0x00EF, Ll, 0x00CF}, {0x00F0, Ll, 0x00D0}, {0x00F1, Ll, 0x00D1}, {0x00F2, Ll, 0x00D2}, {0x00F3, Ll, 0x00D3},
+    {0x00F4, Ll, 0x00D4}, {0x00F5, Ll, 0x00D5}, {0x00F6, Ll, 0x00D6}, {0x00F7, Sm, 0},      {0x00F8, Ll, 0x00D8},
+    {0x00F9, Ll, 0x00D9}, {0x00FA, Ll, 0x00DA}, {0x00FB, Ll, 0x00DB}, {0x00FC, Ll, 0x00DC}, {0x00FD, Ll, 0x00DD},
+    {0x00FE, Ll, 0x00DE}, {0x00FF, Ll, 0x0178}, {0x0100, Lu, 0x0101}, {0x0101, Ll, 0x0100}, {0x0102, Lu, 0x0103},
+    {0x0103, Ll, 0x0102}, {0x0104, Lu, 0x0105}, {0x0105, Ll, 0x0104}, {0x0106, Lu, 0x0107}, {0x0107, Ll, 0x0106},
+    {0x010A, Lu, 0x010B}, {0x010B, Ll, 0x010A}, {0x010C, Lu, 0x010D}, {0x010D, Ll, 0x010C}, {0x010E, Lu, 0x010F},
+    {0x010F, Ll, 0x010E}, {0x0110, Lu, 0x0111}, {0x0111, Ll, 0x0110}, {0x0112, Lu, 0x0113}, {0x0113, Ll, 0x0112},
+    {0x0114, Lu, 0x0115}, {0x0115, Ll, 0x0114}, {0x0116, Lu, 0x0117}, {0x0117, Ll, 0x0116}, {0x0118, Lu, 0x0119},
+    {0x0119, Ll, 0x0118}, {0x011A, Lu, 0x011B}, {0x011B, Ll, 0x011A}, {0x011E, Lu, 0x011F}, {0x011F, Ll, 0x011E},
+    {0x0120, Lu, 0x0121}, {0x0121, Ll, 0x0120}, {0x0122, Lu, 0x0123}, {0x0123, Ll, 0x0122}, {0x0126, Lu, 0x0127},
+    {0x0127, Ll, 0x0126}, {0x0128, Lu, 0x0129}, {0x0129, Ll, 0x0128}, {0x012A, Lu, 0x012B}, {0x012B, Ll, 0x012A},
+    {0x012C, Lu, 0x012D}, {0x012D, Ll, 0x012C}, {0x012E, Lu, 0x012F}, {0x012F, Ll, 0x012E}, {0x0130, Lu, 0},
+    {0x0131, Ll, 0},      {0x0134, Lu, 0x0135}, {0x0135, Ll, 0x0134}, {0x0136, Lu, 0x0137}, {0x0137, Ll, 0x0136},
+    {0x0138, Ll, 0},      {0x0139, Lu, 0x013A}, {0x013A, Ll, 0x0139}, {0x013B, Lu, 0x013C}, {0x013C, Ll, 0x013B},
+    {0x013D, Lu, 0x013E}, {0x013E, Ll, 0x013D}, {0x013F, Lu, 0x0140}, {0x0140, Ll, 0x013F}, {0x0141, Lu, 0x0142},
+    {0x0142, Ll, 0x0141}, {0x0143, Lu, 0x0144}, {0x0144, Ll, 0x0143}, {0x0145, Lu, 0x0146}, {0x0146, Ll, 0x0145},
+    {0x0147, Lu, 0x0148}, {0x0148, Ll, 0x0147}, {0x0149, Ll, 0},      {0x014A, Lu, 0x014B}, {0x014B, Ll, 0x014A},
+    {0x014C, Lu, 0x014D}, {0x014D, Ll, 0x014C}, {0x014E, Lu, 0x014F}, {0x014F, Ll, 0x014E}, {0x0150, Lu, 0x0151},
+    {0x0151, Ll, 0x0150}, {0x0152, Lu, 0x0153}, {0x0153, Ll, 0x0152}, {0x0154, Lu, 0x0155}, {0x0155, Ll, 0x0154},
+    {0x0156, Lu, 0x0157}, {0x0157, Ll, 0x0156}, {0x0158, Lu, 0x0159}, {0x0159, Ll, 0x0158}, {0x015A, Lu, 0x015B},
+    {0x015B, Ll, 0x015A}, {0x015E, Lu, 0x015F}, {0x015F, Ll, 0x015E}, {0x0160, Lu, 0x0161}, {0x0161, Ll, 0x0160},
+    {0x0162, Lu, 0x0163}, {0x0163, Ll, 0x0162}, {0x0164, Lu, 0x0165}, {0x0165, Ll, 0x0164}, {0x0166, Lu, 0x0167},
+    {0x0167, Ll, 0x0166}, {0x0168, Lu, 0x0169}, {0x0169, Ll, 0x0168}, {0x016A, Lu, 0x016B}, {0x016B, Ll, 0x016A},
+    {0x016E, Lu, 0x016F}, {0x016F, Ll, 0x016E}, {0x0170, Lu, 0x0171}, {0x0171, Ll, 0x0170}, {0x0172, Lu, 0x0173},
+    {0x0173, Ll, 0x0172}, {0x0174, Lu, 0x0175}, {0x0175, Ll, 0x0174}, {0x0176, Lu, 0x0177}, {0x0177, Ll, 0x0176},
+    {0x0178, Lu, 0x00FF}, {0x0179, Lu, 0x017A}, {0x017A, Ll, 0x0179}, {0x017B, Lu, 0x017C}, {0x017C, Ll, 0x017B},
+    {0x017D, Lu, 0x017E}, {0x017E, Ll, 0x017D}, {0x018F, Lu, 0x0259}, {0x01A0, Lu, 0x01A1}, {0x01A1, Ll, 0x01A0},
+    {0x01AF, Lu, 0x01B0}, {0x01B0, Ll, 0x01AF}, {0x01B7, Lu, 0x0292}, {0x01CD, Lu, 0x01CE}, {0x01CE, Ll, 0x01CD},
+    {0x01CF, Lu, 0x01D0}, {0x01D0, Ll, 0x01CF}, {0x01D1, Lu, 0x01D2}, {0x01D2, Ll, 0x01D1}, {0x01D3, Lu, 0x01D4},
+    {0x01D4, Ll, 0x01D3}, {0x01DE, Lu, 0x01DF}, {0x01DF, Ll, 0x01DE}, {0x01E4, Lu, 0x01E5}, {0x01E5, Ll, 0x01E4},
+    {0x01E6, Lu, 0x01E7}, {0x01E7, Ll, 0x01E6}, {0x01E8, Lu, 0x01E9}, {0x01E9, Ll, 0x01E8}, {0x01EA, Lu, 0x01EB},
+    {0x01EB, Ll, 0x01EA}, {0x01EC, Lu, 0x01ED}, {0x01ED, Ll, 0x01EC}, {0x01EE, Lu, 0x01EF}, {0x01EF, Ll, 0x01EE},
+    {0x01F0, Ll, 0},      {0x01F4, Lu, 0x01F5}, {0x01F5, Ll, 0x01F4}, {0x01FA, Lu, 0x01FB}, {0x01FB, Ll, 0x01FA},
+    {0x01FC, Lu, 0x01FD}, {0x01FD, Ll, 0x01FC}, {0x01FE, Lu, 0x01FF}, {0x01FF, Ll, 0x01FE}, {0x0218, Lu, 0x0219},
+    {0x0219, Ll, 0x0218}, {0x021A, Lu, 0x021B}, {0x021B, Ll, 0x021A}, {0x021E, Lu, 0x021F}, {0x021F, Ll, 0x021E},
+    {0x022A, Lu, 0x022B}, {0x022B, Ll, 0x022A}, {0x022E, Lu, 0x022F}, {0x022F, Ll, 0x022E}, {0x0230, Lu, 0x0231},
+    {0x0231, Ll, 0x0230}, {0x0232, Lu, 0x0233}, {0x0233, Ll, 0x0232}, {0x0259, Ll, 0x018F}, {0x0292, Ll, 0x01B7},
+    {0x1E02, Lu, 0x1E03}, {0x1E03, Ll, 0x1E02}, {0x1E0A, Lu, 0x1E0B}, {0x1E0B, Ll, 0x1E0A}, {0x1E10, Lu, 0x1E11},
+    {0x1E11, Ll, 0x1E10}, {0x1E1E, Lu, 0x1E1F}, {0x1E1F, Ll, 0x1E1E}, {0x1E20, Lu, 0x1E21}, {0x1E21, Ll, 0x1E20},
+    {0x1E24, Lu, 0x1E25}, {0x1E25, Ll, 0x1E24}, {0x1E26, Lu, 0x1E27}, {0x1E27, Ll, 0x1E26}, {0x1E30, Lu, 0x1E31},
+    {0x1E31, Ll, 0x1E30}, {0x1E40, Lu, 0x1E41}, {0x1E41, Ll, 0x1E40}, {0x1E44, Lu, 0x1E45}, {0x1E45, Ll, 0x1E44},
+    {0x1E56, Lu, 0x1E57}, {0x1E57, Ll, 0x1E56}, {0x1E60, Lu, 0x1E61}, {0x1E61, Ll, 0x1E60}, {0x1E62, Lu, 0x1E63},
+    {0x1E63, Ll, 0x1E62}, {0x1E6A, Lu, 0x1E6B}, {0x1E6B, Ll, 0x1E6A}, {0x1E80, Lu, 0x1E81}, {0x1E81, Ll, 0x1E80},
+    {0x1E82, Lu, 0x1E83}, {0x1E83, Ll, 0x1E82}, {0x1E84, Lu, 0x1E85}, {0x1E85, Ll, 0x1E84}, {0x1E8C, Lu, 0x1E8D},
+    {0x1E8D, Ll, 0x1E8C}, {0x1E8E, Lu, 0x1E8F}, {0x1E8F, Ll, 0x1E8E}, {0x1E90, Lu, 0x1E91}, {0x1E91, Ll, 0x1E90},
+    {0x1E92, Lu, 0x1E93}, {0x1E93, Ll, 0x1E92}, {0x1E9E, Lu, 0x00DF}, {0x1EA0, Lu, 0x1EA1}, {0x1EA1, Ll, 0x1EA0},
+    {0x1EA2, Lu, 0x1EA3}, {0x1EA3, Ll, 0x1EA2}, {0x1EA4, Lu, 0x1EA5}, {0x1EA5, Ll, 0x1EA4}, {0x1EA6, Lu, 0x1EA7},
+    {0x1EA7, Ll, 0x1EA6}, {0x1EAA, Lu, 0x1EAB}, {0x1EAB, Ll, 0x1EAA}, {0x1EAC, Lu, 0},      {0x1EAE, Lu, 0x1EAF},
+    {0x1EAF, Ll, 0x1EAE}, {0x1EB0, Lu, 0x1EB1}, {0x1EB1, Ll, 0x1EB0}, {0x1EB2, Lu, 0x1EB3}, {0x1EB3, Ll, 0x1EB2},
+    {0x1EB4, Lu, 0x1EB5}, {0x1EB5, Ll, 0x1EB4}, {0x1EB6, Lu, 0x1EB7}, {0x1EB7, Ll, 0x1EB6}, {0x1EB8, Lu, 0x1EB9},
+    {0x1EB9, Ll, 0x1EB8}, {0x1EBA, Lu, 0x1EBB}, {0x1EBB, Ll, 0x1EBA}, {0x1EBC, Lu, 0x1EBD}, {0x1EBD, Ll, 0x1EBC},
+    {0x1EBE, Lu, 0x1EBF}, {0x1EBF, Ll, 0x1EBE}, {0x1EC0, Lu, 0x1EC1}, {0x1EC1, Ll, 0x1EC0}, {0x1EC4, Lu, 0x1EC5},
+    {0x1EC5, Ll, 0x1EC4}, {0x1EC6, Lu, 0x1EC7}, {0x1EC7, Ll, 0x1EC6}, {0x1EC8, Lu, 0x1EC9}, {0x1EC9, Ll, 0x1EC8},
+    {0x1ECA, Lu, 0x1ECB}, {0x1ECB, Ll, 0x1ECA}, {0x1ECC, Lu, 0x1ECD}, {0x1ECD, Ll, 0x1ECC}, {0x1ECE, Lu, 0x1ECF},
+    {0x1ECF, Ll, 0x1ECE}, {0x1ED0, Lu, 0x1ED1}, {0x1ED1, Ll, 0x1ED0}, {0x1ED2, Lu, 0x1ED3}, {0x1ED3, Ll, 0x1ED2},
+    {0x1ED6, Lu, 0x1ED7}, {0x1ED7, Ll, 0x1ED6}, {0x1ED8, Lu, 0x1ED9}, {0x1ED9, Ll, 0x1ED8}, {0x1EDA, Lu, 0x1EDB},
+    {0x1EDB, Ll, 0x1EDA}, {0x1EDC, Lu, 0x1EDD}, {0x1EDD, Ll, 0x1EDC}, {0x1EE4, Lu, 0x1EE5}, {0x1EE5, Ll, 0x1EE4},
+    {0x1EE6, Lu, 0x1EE7}, {0x1EE7, Ll, 0x1EE6}, {0x1EE8, Lu, 0x1EE9}, {0x1EE9, Ll, 0x1EE8}, {0x1EEA, Lu, 0x1EEB},
+    {0x1EEB, Ll, 0x1EEA}, {0x1EEC, Lu, 0x1EED}, {0x1EED, Ll, 0x1EEC}, {0x1EEE, Lu, 0x1EEF}, {0x1EEF, Ll, 0x1EEE},
+    {0x1EF0, Lu, 0x1EF1}, {0x1EF1, Ll, 0x1EF0}, {0x1EF2, Lu, 0x1EF3}, {0x1EF3, Ll, 0x1EF2}, {0x1EF4, Lu, 0x1EF5},
+    {0x1EF5, Ll, 0x1EF4}, {0x1EF6, Lu, 0x1EF7}, {0x1EF7, Ll, 0x1EF6}, {0x1EF8, Lu, 0x1EF9}, {0x1EF9, Ll, 0x1EF8},
+    {0x20AC, Sc, 0},
+};
+static_assert(std::size(characters) == 481);
+
+/// The 8-bit set, as runs of characters with the byte of the first in ISO/IEC 8859-15.
+constexpr struct {
+    std::uint16_t first;
+    std::uint16_t last;
+    std::uint16_t firstByte;
+} eightBitRuns[] = {
+    {0x0020, 0x007E, 0x20}, {0x00A1, 0x00A3, 0xA1}, {0x00A5, 0x00A5, 0xA5}, {0x00A7, 0x00A7, 0xA7},
+    {0x00AA, 0x00AC, 0xAA}, {0x00AE, 0x00B3, 0xAE}, {0x00B5, 0x00B5, 0xB5}, {0x00B9, 0x00BB, 0xB9},
+    {0x00BF, 0x00FF, 0xBF}, {0x0152, 0x0153, 0xBC}, {0x0160, 0x0160, 0xA6}, {0x0161, 0x0161, 0xA8},
+    {0x0178, 0x0178, 0xBE}, {0x017D, 0x017D, 0xB4}, {0x017E, 0x017E, 0xB8}, {0x20AC, 0x20AC, 0xA4},
+};
+
+/// These have their byte, but do not belong to the 8-bit set.
+constexpr std::uint16_t excludedFromEightBitSet[] = {'\t', '\n', '\r', 0x00A9, 0x00B6, 0x00B7};
+
+constexpr std::size_t indexedEntries = 512;
+constexpr std::size_t tableSize = 650;
+
+/// The first entries are indexed by code point. The higher characters follow in order, and an empty entry ends the
+/// table; its code sorts last, so a search never runs off the end.
+constexpr auto table = [] {
+    std::array<CharacterInfo, tableSize> entries;
+    entries.fill({});
+    std::size_t nextHigher = indexedEntries;
+    for (const auto& character : characters) {
+        CharacterInfo& entry = entries[character.code < indexedEntries ? character.code : nextHigher++];
+        entry = {.code = character.code,
+                 .characterClass = character.category.characterClass,
+                 .subclass = character.category.subclass,
+                 .otherCase = character.otherCase};
+        for (const auto& run : eightBitRuns) {
+            if (entry.code < run.first || entry.code > run.last) continue;
+            entry.eightBitCode = static_cast<std::uint16_t>(run.firstByte + entry.code - run.first);
+            entry.inEightBitSet = 1;
+        }
+    }
+    for (const std::uint16_t code : excludedFromEightBitSet) entries[code].eightBitCode = code;
+    return entries;
+}();
+static_assert(table[tableSize - 2].code != noCharacter && table.back().code == noCharacter);
+
+constexpr std::uint16_t smallJWithCaron = 0x01F0;
+constexpr std::uint16_t combiningCircumflex = 0x0302;
+constexpr std::uint16_t combiningCaron = 0x030C;
+
+std::uint16_t decodeOrTakeByte(std::size_t& position, std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text[position]);
+    return tryDecodeNextCharacter(position, text).value_or(byte);
+}
+
+std::uint16_t changeCase(std::uint16_t character, std::int32_t fromSubclass) {
+    const CharacterInfo& info = getCharacterInfo(character);
+    return info.subclass == fromSubclass && info.otherCase != 0 ? info.otherCase : character;
+}
+
+bool mayCarry(char16_t letter, std::uint16_t mark) {
+    const std::u16string_view carriers = mark == combiningCaron ? u"J" : u"DLMNdlmn";
+    return carriers.find(letter) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+const CharacterInfo& getCharacterInfo(std::uint16_t character) {
+    if (character < indexedEntries) return table[character];
+    const auto found =
+        std::ranges::lower_bound(table.begin() + indexedEntries, table.end(), character, {}, &CharacterInfo::code);
+    return found->code == character ? *found : table.back();
+}
+
+std::string toLower(std::string_view text) {
+    std::string result;
+    for (std::size_t position = 0; position < text.size();) {
+        std::uint16_t character = changeCase(decodeOrTakeByte(position, text), charactersubclass::upperCase);
+        if (character == combiningCaron && result.ends_with('j')) {
+            result.pop_back();
+            character = smallJWithCaron;
+        }
+        result += encodeUtf8Character(character);
+    }
+    return result;
+}
+
+std::string toUpper(std::string_view text) {
+    std::string result;
+    for (std::size_t position = 0; position < text.size();) {
+        std::uint16_t character = changeCase(decodeOrTakeByte(position, text), charactersubclass::lowerCase);
+        if (character == smallJWithCaron) {
+            result += 'J';
+            character = combiningCaron;
+        }
+        result += encodeUtf8Character(character);
+    }
+    return result;
+}
+
+bool isPermittedText(std::string_view text, bool eightBitOnly, std::size_t& errorPosition) {
+    std::uint16_t letter = noCharacter;
+    for (std::size_t position = 0; position < text.size();) {
+        errorPosition = position;
+        const std::uint16_t character = decodeNextCharacter(position, text);
+        const CharacterInfo& info = getCharacterInfo(character);
+        if (eightBitOnly) {
+            if (!info.inEightBitSet) return false;
+        } else if (character == combiningCircumflex || character == combiningCaron) {
+            if (!mayCarry(letter, character)) return false;
+        } else {
+            if (info.code == noCharacter) return false;
+            letter = character;
+        }
+    }
+    errorPosition = std::string_view::npos;
+    return true;
+}
+
+bool isPermittedText(std::string_view text, bool eightBitOnly) {
+    std::size_t ignored = 0;
+    return isPermittedText(text, eightBitOnly, ignored);
+}
+
+std::size_t findFirstNonEightBitCharacter(std::string_view text, bool allowLineControls) {
+    for (std::size_t position = 0; position < text.size();) {
+        const CharacterInfo& info = getCharacterInfo(decodeNextCharacter(position, text));
+        const bool isLineControl = info.characterClass == characterclass::control;
+        if (!info.inEightBitSet && !(allowLineControls && isLineControl)) return position;
+    }
+    return std::string_view::npos;
+}
+
+void dumpCharacterTable() {
+    constexpr std::size_t codesPerLine = 16;
+    for (std::size_t written = 1; const CharacterInfo& entry : table) {
+        const bool endsLine = written % codesPerLine == 0 || written == tableSize;
+        std::printf("0x%04X, %s", entry.code, endsLine ? "\n" : "");
+        ++written;
+    }
+}
+
+}  // namespace ulvo::util
