@@ -19,6 +19,10 @@ using Intervall = std::pair<int, int>;
 /// The Usb interval, then one interval per layer.
 using EbenenSpezifikation = std::vector<Intervall>;
 
+/// What `INDEX_AUS_ZUSTAND` stands for at that position, given the indices of a state.
+/// Throws `std::invalid_argument` when they end before it.
+int wertAusZustand(const std::vector<int>& werte, std::size_t position);
+
 /// How a rule names a field: one interval for the Usb number and one per layer, outermost first.
 /// Made by `IdentifierTemplateBuilder` and immutable, so that threads may share one.
 class IdentifierTemplate {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,6 +97,16 @@ private:
     std::string schluesselText_;
 };
 
+/// A view of an identifier, for containers that hold its pieces apart.
+struct InstanzSicht {
+    int usb;
+    std::span<const int> indizes;
+    std::string_view name;
+};
+
+/// The order of identifiers, leaving the semantic index aside.
+std::strong_ordering vergleicheInstanzen(const InstanzSicht& a, const InstanzSicht& b);
+
 struct RtInternalIdentifierHash {
     std::size_t operator()(const RtInternalIdentifier& id) const;
 };
@@ -103,7 +116,7 @@ std::vector<int> getUsbUndIndizes(const RtInternalIdentifier& id);
 void toIndexVektor(const RtInternalIdentifier& id, std::vector<int>& out);
 /// Appends the Usb number and all indices but the last.
 void toGruppenIndexVektor(const RtInternalIdentifier& id, std::vector<int>& out);
-/// The identifier must have an index.
+/// Throws `std::out_of_range` when there is none.
 int getLetzterIndex(const RtInternalIdentifier& id);
 /// Whether the name is a path.
 bool isAbsolut(const RtInternalIdentifier& id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "rules/core/identifiers/RtInternalIdentifier.h"
@@ -20,6 +21,8 @@ int getMaxIndex(const std::string& name, int ebene, const IMetaDataValidierung& 
 /// The entry of `spalte` in the row of the field's lookup table that has the key `wert`.
 const std::string& getTabellenWert(const IMetaDataValidierung& meta, const std::string& feldName,
                                    const std::string& wert, const std::string& spalte);
+/// The field's default value in internal form; empty when it has none.
+const std::string& getStandardwert(const std::string& uniqueName, const IMetaDataValidierung& meta);
 /// Whether the data kind has Usb index fields.
 bool hatEintraege(const IMetaDataValidierung& meta);
 bool isZahlFeld(const std::string& name, const IMetaDataValidierung& meta);
@@ -37,5 +40,10 @@ bool isTransientField(const IMetaEntity& entitaet);
 
 /// The same instance under the field's unique name.
 RtInternalIdentifier toRtInternalIdentifier(const IIdentifier& feld, const IMetaDataValidierung& meta);
+/// The instance of the group around a field or group; nothing at the top.
+std::optional<RtInternalIdentifier> getUmgebendeGruppe(const RtInternalIdentifier& id,
+                                                       const IMetaDataValidierung& meta);
+/// The path of the container that holds the field with this unique name; a container's path stays as it is.
+std::string getGruppenPfad(const std::string& name, const IMetaDataValidierung& meta);
 
 }  // namespace olvernrules_48_0

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "rules/core/identifiers/RtInternalIdentifier.h"
 #include "rules/core/support/RtExternalIdentifier.h"
@@ -43,12 +44,13 @@ private:
         std::map<int, int> internNachUsb;
     };
 
-    std::string schluessel(const std::string& name, int ersterIndex) const;
+    std::string formular(const RtInternalIdentifier& id) const;
     int internFuer(int nummer);
 
     const IMetaDataValidierung* meta_;
     bool jeGruppe_;
-    std::map<std::string, Zuordnung> zuordnungen_;
+    /// By the name of the form and its instance. Needed per group only.
+    std::map<std::pair<std::string, int>, Zuordnung> zuordnungen_;
     std::map<int, int> internNachNummer_;
     std::map<int, int> nummerNachIntern_;
     int zaehler_ = 0;
