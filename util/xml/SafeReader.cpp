@@ -29,6 +29,12 @@ std::size_t byteOrderMarkSize(std::string_view document) {
     return 0;
 }
 
+/// UTF-16 and UTF-32 show a zero within the first four bytes. In any other encoding it is a forbidden character.
+bool hasStrayZeroByte(std::string_view document) {
+    const auto first = document.find('\0');
+    return first != document.npos && first >= 4;
+}
+
 /// Never validates. A validator is the only object to which a reader shows its scanner.
 class ScannerAccess final : public DTDValidator {
 public:
@@ -37,8 +43,7 @@ public:
 
 class SafeReader final : public SAX2XMLReaderImpl {
 public:
-    explicit SafeReader(std::string_view document)
-        : documentSize_(document.size()), markSize_(byteOrderMarkSize(document)) {
+    explicit SafeReader(std::string_view document) : document_(document), markSize_(byteOrderMarkSize(document)) {
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
@@ -56,7 +61,7 @@ public:
     }
 
     XMLFilePos getSrcOffset() const override {
-        return std::min<XMLFilePos>(markSize_ + SAX2XMLReaderImpl::getSrcOffset(), documentSize_);
+        return std::min<XMLFilePos>(markSize_ + SAX2XMLReaderImpl::getSrcOffset(), document_.size());
     }
 
     void entityDecl(const DTDEntityDecl&, bool, bool) override {
@@ -88,9 +93,12 @@ public:
         SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
     }
 
-    // Behind the root element the scanner takes a zero byte, or half a character, for the end of its input.
+    // Behind the root element the scanner takes a zero byte, or half a character, for the end of its input. It also
+    // overlooks a zero byte in the XML declaration.
     void endDocument() override {
-        if (getSrcOffset() < documentSize_) refuse(u"Ungueltige Zeichen am Ende des Dokuments");
+        if (getSrcOffset() < document_.size() || hasStrayZeroByte(document_)) {
+            refuse(u"Das Dokument enthaelt ungueltige Zeichen");
+        }
         SAX2XMLReaderImpl::endDocument();
     }
 
@@ -110,7 +118,7 @@ private:
         throw error;
     }
 
-    std::size_t documentSize_;
+    std::string_view document_;
     std::size_t markSize_;
     DefaultHandler dtdHandler_;
     XMLScanner* scanner_ = nullptr;

@@ -1,0 +1,109 @@
+#include "util/xml/Entities.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "util/Utf8.h"
+#include "util/xml/XmlResultSet.h"
+
+namespace ulvo::util::xml {
+namespace {
+
+constexpr std::uint32_t lastBmpCodePoint = 0xFFFF;
+constexpr std::uint32_t lastCodePoint = 0x10FFFF;
+
+constexpr struct {
+    std::string_view name;
+    char character;
+} predefinedEntities[] = {{"amp", '&'}, {"apos", '\''}, {"gt", '>'}, {"lt", '<'}, {"quot", '"'}};
+
+std::string toUtf8(std::uint32_t codePoint) {
+    if (codePoint <= lastBmpCodePoint) return encodeUtf8Character(static_cast<std::uint16_t>(codePoint));
+    const auto continuation = [codePoint](int shift) { return static_cast<char>(0x80 | (codePoint >> shift & 0x3F)); };
+    return {static_cast<char>(0xF0 | codePoint >> 18), continuation(12), continuation(6), continuation(0)};
+}
+
+std::optional<std::string> resolveNumber(std::string_view digits) {
+    const bool hexadecimal = digits.starts_with('x');
+    if (hexadecimal) digits.remove_prefix(1);
+    if (digits.empty()) {
+        throw XmlResultSet::ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
+    }
+    std::uint32_t codePoint = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto parsed = std::from_chars(digits.data(), end, codePoint, hexadecimal ? 16 : 10);
+    if (parsed.ec != std::errc() || parsed.ptr != end || codePoint > lastCodePoint) return std::nullopt;
+    return toUtf8(codePoint);
+}
+
+/// `reference` is what stands between '&' and ';'.
+std::optional<std::string> resolve(std::string_view reference) {
+    if (reference.starts_with('#')) return resolveNumber(reference.substr(1));
+    const auto sameLetter = [](char given, char lower) { return given == lower || given == lower - 'a' + 'A'; };
+    for (const auto& entity : predefinedEntities) {
+        if (std::ranges::equal(reference, entity.name, sameLetter)) return std::string(1, entity.character);
+    }
+    return std::nullopt;
+}
+
+/// Takes everything up to and including the next `terminator` off `rest`, and answers what stood before that.
+std::string_view takeUntil(std::string_view& rest, std::string_view terminator) {
+    const std::string_view taken = rest.substr(0, rest.find(terminator));
+    rest.remove_prefix(std::min(taken.size() + terminator.size(), rest.size()));
+    return taken;
+}
+
+bool takePrefix(std::string_view& rest, std::string_view prefix) {
+    if (!rest.starts_with(prefix)) return false;
+    rest.remove_prefix(prefix.size());
+    return true;
+}
+
+/// A '>' inside an attribute value does not end the tag.
+void skipTag(std::string_view& rest) {
+    while (!rest.empty()) {
+        const std::string_view character = rest.substr(0, 1);
+        rest.remove_prefix(1);
+        if (character == ">") return;
+        if (character == "\"" || character == "'") takeUntil(rest, character);
+    }
+}
+
+}  // namespace
+
+std::string decodeEntities(const char* data, std::size_t length) {
+    std::string_view rest(data, length);
+    std::string text;
+    for (auto start = rest.find('&'); start != rest.npos; start = rest.find('&')) {
+        const auto end = rest.find(';', start);
+        if (end == rest.npos) return {};
+        const auto resolved = resolve(rest.substr(start + 1, end - start - 1));
+        if (!resolved) return {};
+        text.append(rest.substr(0, start)).append(*resolved);
+        rest.remove_prefix(end + 1);
+    }
+    text.append(rest);
+    return text;
+}
+
+std::string textContent(std::string_view content) {
+    std::string text;
+    while (!content.empty()) {
+        const std::string_view characters = takeUntil(content, "<");
+        text += decodeEntities(characters.data(), characters.size());
+        if (takePrefix(content, "![CDATA[")) {
+            text += takeUntil(content, "]]>");
+        } else if (takePrefix(content, "!--")) {
+            takeUntil(content, "-->");
+        } else if (takePrefix(content, "?")) {
+            takeUntil(content, "?>");
+        } else {
+            skipTag(content);
+        }
+    }
+    return text;
+}
+
+}  // namespace ulvo::util::xml

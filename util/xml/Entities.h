@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// From the raw bytes of a UTF-8 document to text.
+namespace ulvo::util::xml {
+
+/// Resolves character references and, in any letter case, the five predefined entities. Markup stays as it is.
+/// One invalid reference makes the whole result empty; a character reference without digits throws
+/// `XmlResultSet::ParseException`.
+std::string decodeEntities(const char* data, std::size_t length);
+
+/// The characters of the well-formed content of an element, those of its descendants included: references are
+/// resolved, CDATA sections opened, and tags, comments and processing instructions left out. Line ends stay as written.
+std::string textContent(std::string_view content);
+
+}  // namespace ulvo::util::xml
