@@ -132,8 +132,8 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlFormatInfo& info)
       maxNachkommastellen_(info.maxNachkommastellen),
       minLaenge_(info.minLaengePruefung),
       maxLaenge_(info.maxLaengePruefung),
-      minimum_{info.minWert, RationalNumber(std::string(info.minWert))},
-      maximum_{info.maxWert, RationalNumber(std::string(info.maxWert))} {
+      minimum_{info.minWert, RationalNumber(info.minWert)},
+      maximum_{info.maxWert, RationalNumber(info.maxWert)} {
     if (nachkommastellen_ == nichtGegeben && maxNachkommastellen_ > 0) nachkommastellen_ = 0;
     if (hatFesteNachkommastellen()) nullen_.assign(static_cast<std::size_t>(nachkommastellen_), '0');
     nachkommaMuster_ = {baueNachkommaMuster(0, nachkommastellen_, maxNachkommastellen_),
