@@ -21,7 +21,7 @@ namespace ulvo::zibo {
 class OlvernKVTProcessingSteps final : public ozu2::IProcessingStep {
 public:
     /// `validator` must outlive the pipeline. `datenart` is the name that the request gives.
-    OlvernKVTProcessingSteps(olvernrules_48_0::IXQValidator* validator, std::string datenart,
+    OlvernKVTProcessingSteps(const olvernrules_48_0::IXQValidator* validator, std::string datenart,
                              const ozu2::DataProcessingInfo& info);
 
     int execute(ozu2::IProcessingData& daten, ozu2::ProcessingContext& kontext,

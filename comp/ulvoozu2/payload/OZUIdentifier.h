@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,10 +75,7 @@ private:
     int usb_ = ohneUsb;
 };
 
-/// The number of '/' in `pfad`.
-std::size_t getPfadTiefe(const std::string& pfad);
-
-/// An index as findings and indexed paths show it.
+/// An index as findings and indexed paths show it: a row that was not found is 0.
 std::string toIndexText(int index);
 
 /// A Usb number as findings and short forms show it.

@@ -12,7 +12,7 @@ namespace ulvo::ozu2 {
 class OzuMappedDaten final : public OZUDaten {
 public:
     /// Readers compare local names only and do not insist on it.
-    static constexpr std::string_view xmlNamespace = "http://www.olvern.de/olvernxml/schema/v11";
+    static constexpr std::string_view xmlNamespace = "http://www.olvern.example/olvernxml/schema/v11";
 
     explicit OzuMappedDaten(const XPathMapping& mapping) : OZUDaten({}), mapping_(mapping) {}
 

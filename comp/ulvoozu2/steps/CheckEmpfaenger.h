@@ -7,6 +7,12 @@
 
 namespace ulvo::ozu2 {
 
+/// The values of the attribute "id" of an Empfaenger.
+namespace empfaengerid {
+inline constexpr char finanzamt[] = "F";
+inline constexpr char land[] = "L";
+}  // namespace empfaengerid
+
 /// Checks that a block is addressed to the type of recipient that the data kind goes to.
 class CheckEmpfaenger final : public INutzdatenProcessingStep {
 public:
