@@ -1,9 +1,14 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <string>
 
 namespace ulvo::plugin2::iface {
+
+/// What `ulvo_plugin_get_types` appends to.
+using PluginTypes = std::list<int>;
+inline constexpr int dataProcessingPlugin = 2;
 
 enum class ServiceType { selectList = 1, dataProcessing = 2, processingInfo = 4, schemaResolver = 7 };
 
