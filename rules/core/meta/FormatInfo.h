@@ -109,6 +109,9 @@ struct FormatInfo {
                  TabellenEnumerationFormatInfo>
         satz;
 
+    /// The alternatives stand in the order of `Feldtyp`.
+    constexpr Feldtyp feldtyp() const { return static_cast<Feldtyp>(satz.index()); }
+
     /// Throws `std::bad_variant_access` when a field's `Feldtyp` does not fit its record.
     template <class Record>
     const Record& als() const {
