@@ -21,6 +21,14 @@ const std::string& DarstellungsEinstellungen::getWert(std::string_view schluesse
     return wert != nullptr ? *wert : nichtGesetzt;
 }
 
+std::map<std::string, std::string> DarstellungsEinstellungen::getWerte() const {
+    std::map<std::string, std::string> werte;
+    for (const auto& [schluessel, wert] : werte_) {
+        if (schluessel.second.empty()) werte.emplace(schluessel.first, wert);
+    }
+    return werte;
+}
+
 const std::string* DarstellungsEinstellungen::finde(std::string_view schluessel,
                                                     std::string_view unterschluessel) const {
     // There are a handful of settings at most: a scan is cheaper than building the two strings of a key.

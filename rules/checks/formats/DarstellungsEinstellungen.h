@@ -41,6 +41,8 @@ public:
     void setWert(std::string_view schluessel, std::string_view wert) { setWert(schluessel, "", wert); }
 
     const std::string& getWert(std::string_view schluessel, std::string_view unterschluessel = "") const;
+    /// The settings that have no sub-key.
+    std::map<std::string, std::string> getWerte() const;
     /// Tells a stored "null" from an absent setting.
     bool hatWert(std::string_view schluessel) const { return finde(schluessel, "") != nullptr; }
     bool isLeer() const { return werte_.empty(); }

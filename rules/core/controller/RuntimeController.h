@@ -27,6 +27,7 @@ class FeldWerteSpeicher;
 class IErgebnis;
 class IMetaDataValidierung;
 class IterationContext;
+class IterationsBereich;
 class RepetitionNotUniqueErrorCache;
 class ValidationLogger;
 class ValidierungsModus;
@@ -88,6 +89,10 @@ public:
     /// leaves open. Tells whether it cut.
     bool begrenzeBereich(IterationContext& kontext, bool nachMaske) const;
     bool begrenzeUsbAufFormular(IterationContext& kontext) const;
+    /// Lets a large range skip the index tuples that have no value.
+    void nutzeBuchfuehrung(IterationContext& kontext) const;
+    /// Whether a partial run hides some of the instances, so that no count or aggregate can be formed over them.
+    bool isTeilweiseRelevant(const IterationContext& kontext) const;
     /// False in a partial run that names the field for some Usb numbers only, or not at all.
     bool isAlleUsbRelevant(const std::string& pfadName) const;
 
@@ -111,6 +116,8 @@ public:
     /// The bounds of a date range; no time point for a field of another format.
     OZUDate getDatumVon(const RtInternalIdentifier& id) const;
     OZUDate getDatumBis(const RtInternalIdentifier& id) const;
+    /// A date constant. A pattern without year means the assessment year.
+    OZUDate datumAusText(const std::string& text, const std::string& format) const;
 
     /// The day of the run's reference time, at midnight.
     OZUDate getHeute() const;
@@ -184,7 +191,6 @@ public:
     /// Tests the first instance of `templates` against all of `andereTemplates`.
     ValidType bereichUeberschneidetKeinen(const IterationState& state, const Templates& templates,
                                           const Templates& andereTemplates) const;
-    /// True for plain numbers only, not for the formats derived from them.
     bool isZahlFeld(const std::string& name) const;
 
     // ---- Counts and positions (Anzahlen.cpp): `undefiniert` where the run cannot see all instances
@@ -289,8 +295,6 @@ public:
     /// A time of day lies on 1 January 1970.
     static OZUDate nurUhrzeit(const OZUDate& datum);
     static OZUDate datumMitUhrzeit(const OZUDate& datum, const OZUDate& uhrzeit);
-    /// A pattern without year means the assessment year.
-    OZUDate datumAusText(const std::string& text, const std::string& format) const;
     static OZUDate datumAusTeilen(const OZURationalNumber& tag, const OZURationalNumber& monat,
                                   const OZURationalNumber& jahrhundert, const OZURationalNumber& jahr);
     static OZUDate datumAusTeilen(const OZURationalNumber& tag, const OZURationalNumber& monat,
@@ -312,6 +316,8 @@ protected:
 private:
     ValidType instanzFehlt(const std::string& pfadName, int zeile, int usb, const IdentifierTemplate& tpl) const;
     OZUDate getBereichsgrenze(const RtInternalIdentifier& id, const DatumsGrenze& grenze) const;
+    IterationsBereich erzeugeZeilenBereich(const std::vector<int>& indizes, const std::vector<int>& ebenen,
+                                           int ebene) const;
     /// Whether the value is a valid one of the predefined type; nothing for an instance without value.
     std::optional<bool> pruefeVordefiniert(const RtInternalIdentifier& id, const std::string& typName) const;
 
