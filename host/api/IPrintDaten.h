@@ -34,7 +34,6 @@ public:
     virtual std::string getWert() const = 0;
 };
 
-/// The host's own argument of a print, which the plug-in hands on to the print data.
 class IPrintArgument;
 
 /// One data block while its PDF is rendered. A `feld` comes from an iterator of the same object.

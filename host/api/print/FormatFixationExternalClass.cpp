@@ -1,0 +1,41 @@
+#include "host/api/print/FormatFixationExternalClass.h"
+
+#include "host/api/Factories.h"
+
+namespace ulvo::print2 {
+namespace {
+
+void logError(const std::string& text) {
+    using namespace plugin2::iface;
+    const auto factory = reinterpret_cast<LoggerFactory>(getFactoryFuncById(FactoryId::logger));
+    if (IPluginLogger* logger = factory != nullptr ? factory() : nullptr) logger->log(loglevel::error, text);
+}
+
+}  // namespace
+
+void FormatFixationExternalClass::hook3() {}
+
+bool FormatFixationExternalClass::exportDataField(FormatState* state, const std::string& id,
+                                                  SimplyTypedMap* exportVariablen, const std::string& name,
+                                                  bool optional, const std::string& prefix) {
+    BaseIntrusivePtr<DataSetServiceULvODataImpl> service;
+    BaseIntrusivePtr<DataField> field;
+    if (getDataSetService(state, service) && service->getDataField(id, field)) {
+        exportVariablen->setStringVariable(name, prefix + field->getWert());
+        return true;
+    }
+    if (!optional) logError("Das Datenfeld >" + id + "< ist nicht vorhanden und kann nicht exportiert werden");
+    return optional;
+}
+
+bool FormatFixationExternalClass::getDataSetService(FormatState* state,
+                                                    BaseIntrusivePtr<DataSetServiceULvODataImpl>& service) {
+    return state->findService(DataSetServiceULvODataImpl::getDataSetServiceName(), service);
+}
+
+bool FormatFixationExternalClass::getVariables(FormatState* state, int scope,
+                                               BaseIntrusivePtr<FormatStateVariables>& variables) {
+    return state->getVariableStore(variables, scope);
+}
+
+}  // namespace ulvo::print2
