@@ -211,6 +211,7 @@ void TeilbekanntesDatum::ergaenze(const DatumsGrenze& grenze) {
 
 void TeilbekanntesDatum::gleicheSchlusstrennerAn() {
     const std::string trenner = ermittleTrenner(format_);
+    if (trenner.find_first_of("Hms") != std::string::npos) return;  // a pattern such as "HH" has no separator
     const bool textEndetSo = text_.ends_with(trenner);
     if (textEndetSo != format_.ends_with(trenner)) (textEndetSo ? format_ : text_) += trenner;
 }
