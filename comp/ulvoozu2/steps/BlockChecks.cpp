@@ -24,8 +24,14 @@ Feldart bestimmeFeldart(const IMetaDatenartVZApp& meta, const std::string& pfad)
 
 int CheckNdhZusatzInfo::execute(IProcessingParameters& /*parameter*/, OZUDaten& nutzdaten,
                                 ProcessingContext& /*kontext*/, IResultCollector& /*ergebnis*/) {
-    const auto istVerboten = [](const std::string& text) { return text.starts_with("#!"); };
-    if (std::ranges::none_of(nutzdaten.getTexte(), istVerboten)) return resultcode::ok;
+    for (const std::string& info : nutzdaten.getTexte()) {
+        if (const int rc = pruefe(info); rc != resultcode::ok) return rc;
+    }
+    return resultcode::ok;
+}
+
+int CheckNdhZusatzInfo::pruefe(const std::string& info) {
+    if (!info.starts_with("#!")) return resultcode::ok;
     log(loglevel::error,
         "In einem NutzdatenHeader beginnt der Inhalt eines Zusatz/Info-Elements mit der Zeichenfolge \"#!\".");
     return resultcode::xmlFehlerhaft;

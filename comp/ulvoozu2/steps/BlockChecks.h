@@ -15,6 +15,9 @@ class CheckNdhZusatzInfo final : public INutzdatenProcessingStep {
 public:
     int execute(IProcessingParameters& parameter, OZUDaten& nutzdaten, ProcessingContext& kontext,
                 IResultCollector& ergebnis) override;
+
+    /// The check of one Info text.
+    static int pruefe(const std::string& info);
 };
 
 /// Checks that one text of the block, trimmed, is among the accepted values.
