@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
+#include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/validators/DTD/DTDValidator.hpp>
+#include <xercesc/validators/DTD/DTDAttDef.hpp>
+#include <xercesc/validators/DTD/DTDElementDecl.hpp>
 
 namespace ulvo::util::xml {
 namespace {
@@ -35,10 +38,20 @@ bool hasStrayZeroByte(std::string_view document) {
     return first != document.npos && first >= 4;
 }
 
-/// Never validates. A validator is the only object to which a reader shows its scanner.
-class ScannerAccess final : public DTDValidator {
-public:
-    XMLScanner& scanner() { return *getScanner(); }
+std::size_t countNamespaceDeclarations(const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount) {
+    std::size_t count = 0;
+    for (XMLSize_t i = 0; i < attributeCount; ++i) {
+        if (XMLString::equals(attributes.elementAt(i)->getPrefix(), XMLUni::fgXMLNSString)) ++count;
+    }
+    return count;
+}
+
+/// A reader shows its scanner to nobody but its validator, which keeps the getter protected.
+struct ScannerAccess : XMLValidator {
+    static XMLScanner* scannerOf(XMLValidator& validator) {
+        XMLScanner* (XMLValidator::*getter)() = &ScannerAccess::getScanner;
+        return (validator.*getter)();
+    }
 };
 
 class SafeReader final : public SAX2XMLReaderImpl {
@@ -53,11 +66,6 @@ public:
         setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
         // Without some DTD handler the scanner does not report declarations to the reader.
         setDTDHandler(&dtdHandler_);
-
-        auto access = std::make_unique<ScannerAccess>();
-        ScannerAccess& adopted = *access;
-        setValidator(access.release());
-        scanner_ = &adopted.scanner();
     }
 
     XMLFilePos getSrcOffset() const override {
@@ -82,14 +90,17 @@ public:
     void startElement(const XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override {
-        if (depth_ >= maxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
-        if (!isEmpty) ++depth_;
+        if (namespacesInScope_.size() >= maxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
+        const std::size_t namespaces = (namespacesInScope_.empty() ? 0 : namespacesInScope_.back()) +
+                                       countNamespaceDeclarations(attributes, attributeCount);
+        if (namespaces > maxNamespacesInScope) refuse(u"Es sind zu viele Namensraeume deklariert");
+        if (!isEmpty) namespacesInScope_.push_back(namespaces);
         chargeDeclaredAttributes(element);
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     }
 
     void endElement(const XMLElementDecl& element, unsigned int uriId, bool isRoot, const XMLCh* prefix) override {
-        --depth_;
+        namespacesInScope_.pop_back();
         SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
     }
 
@@ -121,8 +132,8 @@ private:
     std::string_view document_;
     std::size_t markSize_;
     DefaultHandler dtdHandler_;
-    XMLScanner* scanner_ = nullptr;
-    std::size_t depth_ = 0;
+    XMLScanner* scanner_ = ScannerAccess::scannerOf(*getValidator());
+    std::vector<std::size_t> namespacesInScope_;  ///< One count for each open element.
     std::unordered_map<const XMLElementDecl*, std::size_t> declaredAttributeSizes_;
     std::size_t addedByDeclarations_ = 0;
 };

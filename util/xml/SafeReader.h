@@ -9,8 +9,9 @@
 
 namespace ulvo::util::xml {
 
-/// The deepest nesting of elements that a safe reader accepts. The parser's work per element grows with its depth.
+// For every name the parser searches all open elements and all the prefixes that they declare.
 inline constexpr std::size_t maxElementDepth = 256;
+inline constexpr std::size_t maxNamespacesInScope = 1024;
 
 /// Makes the SAX2 reader for one pass over `document`, which may be hostile and must outlive the reader.
 /// Every XML parser of the system is made here.
@@ -18,7 +19,7 @@ inline constexpr std::size_t maxElementDepth = 256;
 /// The reader knows namespaces, does not validate, and opens nothing external: no entity, DTD or schema location.
 /// Besides all that is not well-formed, it reports as a fatal error
 ///  - the declaration of an entity, and a reference to any but the five predefined ones;
-///  - elements nested deeper than `maxElementDepth`;
+///  - elements nested deeper than `maxElementDepth`, or under more than `maxNamespacesInScope` declared prefixes;
 ///  - attribute declarations that would blow the document up to many times its size.
 /// Its `getSrcOffset` is a position inside `document`, also behind a byte-order mark.
 ///

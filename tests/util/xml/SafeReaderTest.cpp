@@ -58,6 +58,13 @@ TEST(SafeReader, LimitsNesting) {
     EXPECT_TRUE(accepts("<r>" + repeat("<a><b/></a>", 1000) + "</r>"));
 }
 
+TEST(SafeReader, LimitsTheNamespacesInScope) {
+    std::string start = "<a";
+    for (int i = 0; i < 512; ++i) start += " xmlns:p" + std::to_string(i) + "='u'";
+    EXPECT_TRUE(accepts(start + '>' + repeat(start + "></a>", 3) + "</a>"));
+    EXPECT_FALSE(accepts(start + '>' + start + "><b xmlns:q='u'/></a></a>"));
+}
+
 TEST(SafeReader, DefaultAttributesCannotBlowADocumentUp) {
     const auto withDefault = [](const std::string& value) {
         return "<!DOCTYPE a [<!ATTLIST b c CDATA '" + value + "'>]><a>" + repeat("<b/>", 20000) + "</a>";
