@@ -9,9 +9,9 @@
 #include "generated/common/TVCheck.h"
 #include "rules/checks/run/ValidierungsModus.h"
 #include "rules/core/controller/MainValidatorController.h"
+#include "rules/core/identifiers/Pfade.h"
 #include "rules/core/iteration/IterationsBereich.h"
 #include "rules/core/meta/IMetaDataValidierung.h"
-#include "rules/core/meta/MetaEntity.h"
 #include "rules/core/support/ValidationLogger.h"
 
 namespace ulvo::generated {
@@ -54,7 +54,7 @@ void pruefeGruppe(MainValidatorController& ctl, RegelGruppe gruppe, int kontext)
 }
 
 void pruefeJeInstanz(MainValidatorController& ctl, const ContainerGruppe& gruppe) {
-    const std::string name = letzterPfadSchritt(gruppe.container->pfadName);
+    const std::string name = getLetzterPfadSchritt(gruppe.container->pfadName);
     const auto fehlt = [&](int zeile) { return ctl.instanzFehlt(name, zeile, INDEX_BELIEBIG) == ValidType::TRUE; };
     if (fehlt(INDEX_BELIEBIG)) return;
     for (int zeile = 1; zeile <= static_cast<int>(gruppe.container->maxIndex); ++zeile) {

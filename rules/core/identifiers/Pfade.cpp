@@ -30,4 +30,9 @@ std::string getErsterPfadSchritt(std::string_view pfad) {
     return std::string(pfad.substr(0, pfad.find('/')));
 }
 
+std::string getLetzterPfadSchritt(std::string_view pfad) {
+    const auto trenner = pfad.rfind('/');
+    return std::string(trenner == std::string_view::npos ? pfad : pfad.substr(trenner + 1));
+}
+
 }  // namespace olvernrules_48_0

@@ -20,4 +20,7 @@ std::string getUebergeordnetenPfad(std::string_view pfad);
 /// The text after the first character up to the next '/': A for /A/B/C.
 std::string getErsterPfadSchritt(std::string_view pfad);
 
+/// The text after the last '/'; the whole text when it has none.
+std::string getLetzterPfadSchritt(std::string_view pfad);
+
 }  // namespace olvernrules_48_0

@@ -1,5 +1,6 @@
 #include "rules/core/meta/MetaContainer.h"
 
+#include "rules/core/identifiers/Pfade.h"
 #include "rules/core/support/Text.h"
 
 namespace olvernrules_48_0 {
@@ -15,7 +16,7 @@ constexpr SchluesselText schluesselTabelle[] = {
 
 MetaContainer::MetaContainer(const ContainerInfo& zeile, const Annotationen& annotationen)
     : entity_(schluesselTabelle) {
-    entity_.setze(containerkey::name, letzterPfadSchritt(zeile.pfadName));
+    entity_.setze(containerkey::name, getLetzterPfadSchritt(zeile.pfadName));
     entity_.setze(containerkey::pfadName, zeile.pfadName);
     if (zeile.maxIndex != 0) entity_.setze(containerkey::maxIndex, zeile.maxIndex);
     if (zeile.maxUSB != nichtAngegeben) entity_.setze(containerkey::maxUsb, zeile.maxUSB);

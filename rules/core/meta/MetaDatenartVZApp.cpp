@@ -121,7 +121,7 @@ void MetaDatenartVZApp::verbindeUsbIndexFelder() {
     for (MetaContainer* wurzel : wurzelContainer_) {
         const std::string pfad = wurzel->getUsbIndexFeldPfad();
         if (pfad.empty()) continue;
-        usbIndexFeldNamen_.push_back(letzterPfadSchritt(pfad));
+        usbIndexFeldNamen_.push_back(getLetzterPfadSchritt(pfad));
         const IMetaFeld* feld = findeOderNull(felderNachPfad_, pfad);
         wurzel->setWert(containerkey::usbIndexFeld, feld);
     }

@@ -49,9 +49,4 @@ const std::string& textParameter(const boost::any& parameter, const std::string&
     throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: std::string als " + rolle + ").");
 }
 
-std::string letzterPfadSchritt(const std::string& pfad) {
-    const auto trenner = pfad.rfind('/');
-    return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
-}
-
 }  // namespace olvernrules_48_0

@@ -46,7 +46,4 @@ private:
 /// A parameter of `getWertParams` that must be a text; anything else throws a `std::runtime_error` that names `rolle`.
 const std::string& textParameter(const boost::any& parameter, const std::string& rolle);
 
-/// The "Name" of the entity with that path: what follows the last '/', or all of a path that has none.
-std::string letzterPfadSchritt(const std::string& pfad);
-
 }  // namespace olvernrules_48_0

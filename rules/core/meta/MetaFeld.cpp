@@ -83,7 +83,7 @@ MetaFeld::MetaFeld(MetaDatenartVZApp* meta, const FeldInfo& zeile, const Annotat
       indexField_(zeile.indexField) {
     if (!format_) throw std::invalid_argument("Feld <" + pfadName_ + "> hat keinen gueltigen Feldtyp");
 
-    entity_.setze(feldkey::name, letzterPfadSchritt(pfadName_));
+    entity_.setze(feldkey::name, getLetzterPfadSchritt(pfadName_));
     entity_.setze(feldkey::uniqueName, uniqueName_);
     entity_.setze(feldkey::pfadName, pfadName_);
     entity_.setze(feldkey::formatKennzeichen, zeile.formatKennzeichen);
