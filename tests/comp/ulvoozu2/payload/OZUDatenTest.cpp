@@ -1,9 +1,10 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "comp/ulvoozu2/payload/OZUDaten.h"
 #include "comp/ulvoozu2/payload/OZUDatenWrapper.h"
 #include "comp/ulvoozu2/payload/OZUNutzdatenListe.h"
 #include "comp/ulvoozu2/payload/OzuMappedDaten.h"
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/host/FakeHost.h"
 #include "tests/support/rules/Musterart.h"
 
@@ -131,9 +132,8 @@ TEST(OZUErklDaten, KeepsVorsatzdatenAsValuesAndOnePrivateNumberPerField) {
     EXPECT_EQ(daten.getXPath(&id), "ID/1.1");
 
     daten.setzePrivateKennnummer(id, "erste");
-    EXPECT_THAT([&] { daten.setzePrivateKennnummer(id, "zweite"); },
-                testing::ThrowsMessage<PrivateKennnummerFehler>(
-                    "Unter /Vorsatzdat/Vorsatzdaten/ID ist bereits eine private Kennnummer hinterlegt worden"));
+    EXPECT_EQ(thrownMessage<PrivateKennnummerFehler>([&] { daten.setzePrivateKennnummer(id, "zweite"); }),
+              "Unter /Vorsatzdat/Vorsatzdaten/ID ist bereits eine private Kennnummer hinterlegt worden");
     EXPECT_EQ(daten.getWeiterenWert(&id), "erste");
 
     daten.setzeZusatzWert(id, "a");
@@ -156,9 +156,8 @@ TEST(OZUDatenWrapper, FillsContainersAndReadsTheRestFromTheBlock) {
     EXPECT_EQ(eintraege(wrapper.createIterator()), Texts{"/Kopf/Name=Muster"});
     EXPECT_EQ(wrapper.getNutzdatenTicket(), "T1");
     EXPECT_EQ(wrapper.getXPath(&name), "/Kopf[1]/Name[1]");
-    EXPECT_THAT([&] { wrapper.addWert(name, ""); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    "Die Methode 'addWert()' wird vom OZUDatenWrapper nicht unterstuetzt"));
+    EXPECT_EQ(thrownMessage<std::runtime_error>([&] { wrapper.addWert(name, ""); }),
+              "Die Methode 'addWert()' wird vom OZUDatenWrapper nicht unterstuetzt");
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "comp/ulvoozu2/payload/OZUIdentifier.h"
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/rules/Musterart.h"
 
 namespace ulvo::ozu2 {
@@ -49,8 +50,8 @@ TEST(OZUIdentifier, CopiesAnyIdentifierThatHasAnIndex) {
 
     fremd.pfad = "/C";
     fremd.indizes.clear();
-    EXPECT_THAT([&] { feld.assign(fremd); },
-                testing::ThrowsMessage<std::invalid_argument>("Es muss immer mindestens ein Index angegeben werden"));
+    EXPECT_EQ(thrownMessage<std::invalid_argument>([&] { feld.assign(fremd); }),
+              "Es muss immer mindestens ein Index angegeben werden");
     EXPECT_EQ(feld.getPfad(), "/A/B");
 }
 
@@ -75,10 +76,9 @@ TEST(OZUIdentifier, IsWrittenAsIndexedPathAndShortForm) {
 }
 
 TEST(OZUIdentifier, NamesAFieldThatTheMetaDataLack) {
-    EXPECT_THAT([] { getPfadName("Nix", musterart()); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    "Es liegen keine entsprechenden Meta-Informationen zum Feld \"Nix\" vor: "
-                    "Meta-Informationen zum Feld \"Nix\" koennen nicht geladen werden"));
+    EXPECT_EQ(thrownMessage<std::runtime_error>([] { getPfadName("Nix", musterart()); }),
+              "Es liegen keine entsprechenden Meta-Informationen zum Feld \"Nix\" vor: "
+              "Meta-Informationen zum Feld \"Nix\" koennen nicht geladen werden");
 }
 
 }  // namespace

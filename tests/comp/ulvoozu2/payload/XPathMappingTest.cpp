@@ -1,6 +1,7 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "comp/ulvoozu2/payload/XPathMapping.h"
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/host/FakeHost.h"
 #include "tests/support/rules/Musterart.h"
 #include "util/Regex.h"
@@ -9,7 +10,6 @@ namespace ulvo::ozu2 {
 namespace {
 
 using test::LogLines;
-using testing::ThrowsMessage;
 
 bool istWohlgeformt(const std::string& xpath) {
     try {
@@ -84,8 +84,8 @@ TEST_F(XPathMappingTest, FindsNothingForOtherStepsOrAnotherFixedIndex) {
     EXPECT_EQ(host.log, (LogLines{{1, "Es liegt kein Mapping fuer den XPath \"/R[1]/Block[1]\" vor"}}));
 
     for (const std::string muster : {"/R[*]", "/R[%1]"}) {
-        EXPECT_THAT([&] { mapping.findeIdentifier(muster, feld); },
-                    ThrowsMessage<InvalidXPathSyntax>("Kein konkreter XPath: " + muster));
+        EXPECT_EQ(thrownMessage<InvalidXPathSyntax>([&] { mapping.findeIdentifier(muster, feld); }),
+                  "Kein konkreter XPath: " + muster);
     }
 }
 
