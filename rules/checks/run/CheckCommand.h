@@ -32,7 +32,12 @@ public:
     void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
                              const std::string& text);
 
+    /// What the run has stored so far.
+    const FeldWerteSpeicher& getSpeicher() const { return speicher_; }
+
 protected:
+    static constexpr int keinMaxUsb = -1;
+
     /// Checks every instance of the store's data set against the meta data, and the values of the relevant ones (of
     /// all, when `relevante` is null or empty) against their formats. Fills the store.
     void formalePruefung(const std::set<RtInternalIdentifier>* relevante, IErgebnis* ergebnis);
@@ -47,7 +52,6 @@ protected:
     FeldWerteSpeicher speicher_;
     /// The highest Usb limit among the fields that the formal check met.
     int maxUsb_ = keinMaxUsb;
-    static constexpr int keinMaxUsb = -1;
 
 private:
     /// What the meta data says about a field, looked up once per run. It all lives in the meta data.

@@ -262,11 +262,17 @@ void CheckCommand::sammleUmgebendeGruppen(const RelevanzMenge* relevante) {
 
 // The order decides which running numbers are handed out, and which row keeps a key that comes twice.
 void CheckCommand::uebergibWerte() {
+    std::size_t freigegeben = 0;
     for (const std::size_t nummer : gesammelt_.sortierteNummern()) {
         RtInternalIdentifier id = gesammelt_[nummer];
         id.setUsb(speicher_.getUsbAbbildung().vergebeNummer(id));
-        FeldWert& wert = gesammelteWerte_[nummer];
+        FeldWert& wert = gesammelteWerte_[nummer - freigegeben];
         speicher_.addWert(id, std::move(wert.darstellung), std::move(wert.intern));
+        // Sorted data is released as it goes, so that the store can reuse its memory.
+        if (nummer == freigegeben) {
+            gesammelteWerte_.pop_front();
+            ++freigegeben;
+        }
     }
     gesammelt_ = {};
     gesammelteWerte_.clear();

@@ -218,6 +218,11 @@ int FeldWerteSpeicher::getHoechsteLfdNummer(const RtInternalIdentifier& id) cons
     return nummer != nullptr ? *nummer : 0;
 }
 
+IndexEbenen& FeldWerteSpeicher::getIndexBuchfuehrung() {
+    while (anzahlVerbucht_ < instanzen_.size()) indexBuchfuehrung_.registriere(instanzen_[anzahlVerbucht_++]);
+    return indexBuchfuehrung_;
+}
+
 FeldWerteSpeicher::FeldEintrag& FeldWerteSpeicher::feldEintrag(const std::string& name) {
     if (const auto bekannt = feldEintraege_.find(name); bekannt != feldEintraege_.end()) return bekannt->second;
     const std::string& pfad = meta_->getPfadName(name);
@@ -246,7 +251,6 @@ void FeldWerteSpeicher::registriereWiederholung(const RtInternalIdentifier& id) 
     maxUsbNummer_ = std::max(maxUsbNummer_, id.getUsb());
     if (feld.hatUsb) usbGesehen_ = true;
     usbEintraege_[feld.formular][id.getUsb()].insert(indizes.at(0));
-    indexBuchfuehrung_.registriere(id);
 }
 
 void FeldWerteSpeicher::addFehlerhaftIntern(const RtInternalIdentifier& id) {

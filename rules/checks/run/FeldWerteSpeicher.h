@@ -136,7 +136,8 @@ public:
     int getMaxLfdNummer() const { return maxLfdNummer_; }
     /// The highest running number of the field within the same group instance; 0 when it has none.
     int getHoechsteLfdNummer(const RtInternalIdentifier& id) const;
-    IndexEbenen& getIndexBuchfuehrung() { return indexBuchfuehrung_; }
+    /// Knows the values stored before this call. Built on demand, as most runs never ask.
+    IndexEbenen& getIndexBuchfuehrung();
     UsbNummernAbbildung& getUsbAbbildung() { return usbAbbildung_; }
     const UsbNummernAbbildung& getUsbAbbildung() const { return usbAbbildung_; }
 
@@ -175,6 +176,7 @@ private:
     UsbNummernAbbildung usbAbbildung_;
     FeldWertIndex feldWertIndex_;
     IndexEbenen indexBuchfuehrung_;
+    std::size_t anzahlVerbucht_ = 0;
     std::map<std::string, UsbEintraege> usbEintraege_;
     std::vector<int> maxIndexProEbene_{1};
     int maxLfdNummer_ = 0;
