@@ -179,9 +179,11 @@ ValidType RuntimeController::bereichUeberschneidetKeinen(const IterationState& s
     if (!erster.weiter() || !erster.isVorhanden()) return ValidType::TRUE;
     const DatumBereich bereich = getDatumBereich(*this, erster.getInstanz());
 
-    for (Instanzdurchlauf lauf(*this, state, andereTemplates, nurBelegte); lauf.weiter();) {
-        if (lauf.isVorhanden() && bereich.ueberschneidet(getDatumBereich(*this, lauf.getInstanz()))) {
-            return einwand(lauf.isGefiltert());
+    for (const auto& tpl : andereTemplates) {
+        for (Instanzdurchlauf lauf(*this, state, {&tpl, 1}, nurBelegte); lauf.weiter();) {
+            if (lauf.isVorhanden() && bereich.ueberschneidet(getDatumBereich(*this, lauf.getInstanz()))) {
+                return einwand(hatFilter(tpl));
+            }
         }
     }
     return ValidType::TRUE;

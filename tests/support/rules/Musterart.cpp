@@ -145,7 +145,20 @@ constexpr FeldInfo anlagenFelder[] = {
     {},
 };
 
-constexpr const FeldInfo* feldTabellen[] = {kopfFelder, anlagenFelder, nullptr};
+constexpr FeldInfo kontoFelder[] = {
+    {.validierung = 29,
+     .uniqueName = "KontoLand",
+     .pfadName = "/Konto/KontoLand",
+     .feldtyp = Feldtyp::TabellenEnumeration,
+     .format = &land,
+     .indexField = true},
+    {30, "Saldo", "/Konto/Saldo", 1, Feldtyp::Zahl, &geld},
+    {31, "Laufzeit", "/Konto/Laufzeit", 3, Feldtyp::DatumBereich, &zeitraum},
+    {},
+};
+
+constexpr const FeldInfo* ohneKonten[] = {kopfFelder, anlagenFelder, nullptr};
+constexpr const FeldInfo* mitKonten[] = {kopfFelder, anlagenFelder, kontoFelder, nullptr};
 
 DatenartInfo satz(Variante variante) {
     return {.datenart = "Muster",
@@ -159,7 +172,7 @@ DatenartInfo satz(Variante variante) {
             .annotationen = kindAnnotationen};
 }
 
-std::array<ContainerInfo, 7> container(Variante variante) {
+std::array<ContainerInfo, 8> container(Variante variante) {
     return {{
         {"/Kopf", 1},
         {"/Kopf/Adresse", variante == Variante::K58TR ? 1U : 0U},
@@ -167,6 +180,7 @@ std::array<ContainerInfo, 7> container(Variante variante) {
         {"/Kopf/Posten/Rate", 3, "/Kopf/Posten/Rate/RateNr"},
         {"/Anlage", 3, "", 4, variante == Variante::MitUsbIndexFeld ? "/Anlage/AnlageNr" : ""},
         {"/Beiblatt", 1, "", 2},
+        variante == Variante::MitKonten ? ContainerInfo{"/Konto", 500, "KontoLand"} : ContainerInfo{},
         {},
     }};
 }
@@ -174,7 +188,8 @@ std::array<ContainerInfo, 7> container(Variante variante) {
 struct Muster {
     explicit Muster(Variante variante)
         : tabellen(GepackteTabelle("Laender", laender).cache()),
-          meta(satz(variante), feldTabellen, container(variante).data(), &tabellen) {
+          meta(satz(variante), variante == Variante::MitKonten ? mitKonten : ohneKonten, container(variante).data(),
+               &tabellen) {
         Zeichensatz zeichen;
         for (const char16_t einzeln : {u'\n', u'\r', u'€'}) zeichen.insert(einzeln);
         zeichen.insert(0x20, 0x7E);
@@ -190,7 +205,7 @@ struct Muster {
 
 const MetaDatenartVZApp& musterart(Variante variante) {
     static const Muster varianten[] = {Muster(Variante::Standard), Muster(Variante::K58TR),
-                                       Muster(Variante::MitUsbIndexFeld)};
+                                       Muster(Variante::MitUsbIndexFeld), Muster(Variante::MitKonten)};
     return varianten[static_cast<std::size_t>(variante)].meta;
 }
 

@@ -10,6 +10,8 @@ enum class Variante {
     K58TR,
     /// AnlageNr numbers the Usb instances of /Anlage.
     MitUsbIndexFeld,
+    /// Has the form /Konto as well.
+    MitKonten,
 };
 
 /// A made-up data kind for assessment period 2022 with everything that the real kinds lack. A field's unique name is
@@ -28,10 +30,11 @@ enum class Variante {
 ///         Zeitraum      dd.MM.yyyy-dd.MM.yyyy
 ///         Bestaetigt    "X"
 ///         Verheiratet   "true" or "false"
-///         Farbe         rot, gelb, blau; displayed Rot, Gelb, Blau; categories Ton (warm, warm, kalt), Nummer (1, 2,
-///         3) Beruf         open enumeration of up to 10 characters Land          DE, FR, CH from the table "Laender";
-///         displayed Deutschland, Frankreich, Schweiz; category
-///                       column Zone (EU, EU, EFTA); further column Land.Waehrung (EUR, EUR, CHF)
+///         Farbe         rot, gelb, blau; displayed Rot, Gelb, Blau;
+///                       categories Ton (warm, warm, kalt), Nummer (1, 2, 3)
+///         Beruf         open enumeration of up to 10 characters
+///         Land          DE, FR, CH from the table "Laender"; displayed Deutschland, Frankreich, Schweiz;
+///                       category column Zone (EU, EU, EFTA); further column Land.Waehrung (EUR, EUR, CHF)
 ///         IdNr, Iban, Steuernummer
 ///         /Adresse      takes no index
 ///             Ort       text
@@ -49,6 +52,10 @@ enum class Variante {
 ///         Quelle        text
 ///     /Beiblatt, Usb 1 to 2
 ///         Zuschlag      amount
+///     /Konto [500]      keyed by KontoLand; only in `Variante::MitKonten`
+///         KontoLand     like Land
+///         Saldo         amount
+///         Laufzeit [3]  like Zeitraum
 ///
 /// So Name has the indices {1, 1}, Ort {1, 1}, Betrag {1, posten, 1} and RateBetrag {1, posten, rate, 1}.
 /// The allowed characters are line feed, carriage return, 0x20 to 0x7E, 0xC0 to 0xFF and the euro sign.
