@@ -9,7 +9,7 @@
 #include "rules/core/support/ValidatorException.h"
 #include "tests/support/host/PipelineFixture.h"
 #include "tests/support/rules/Erklaerungsart.h"
-#include "tests/support/rules/Musterart.h"
+#include "tests/support/rules/MetaValidator.h"
 
 namespace ulvo::ozu2 {
 namespace {
@@ -27,7 +27,7 @@ struct Lauf {
 };
 
 /// Runs a test's script in place of rules.
-struct Skriptvalidator final : IXQValidator {
+struct Skriptvalidator final : olvernrules_48_0::test::MetaValidator {
     void checkAll(IDaten* daten, const ApplikationsBedingungen& bedingungen, IErgebnis* ergebnis,
                   const ValidierungsModus& modus, ILogger* /*logger*/) const override {
         skript({daten, bedingungen, *ergebnis, modus});
@@ -37,10 +37,7 @@ struct Skriptvalidator final : IXQValidator {
         relevant.emplace();
         for (const IIdentifier* feld : relevanteFelder) relevant->emplace(*feld);
     }
-    const IMetaDatenartVZApp* getMeta() const override { return meta; }
-    boost::any getEigenschaft(const std::string&) const override { return {}; }
 
-    const IMetaDatenartVZApp* meta = &olvernrules_48_0::test::musterart();
     std::function<void(const Lauf&)> skript = [](const Lauf&) {};
     mutable std::optional<std::set<OZUIdentifier>> relevant;
 };
