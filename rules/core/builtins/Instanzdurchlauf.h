@@ -82,7 +82,7 @@ inline bool hatFilter(const IdentifierTemplate& tpl) {
     return tpl.getFilter() != nullptr;
 }
 
-/// Whether the template's Usb interval spans several numbers, which no state can change.
+/// Whether the template's Usb interval spans several numbers. That does not depend on the state.
 inline bool isUsbIteriert(const IdentifierTemplate& tpl) {
     const auto [von, bis] = tpl.getUsbIntervall();
     return von != INDEX_AUS_ZUSTAND && von < bis;

@@ -1,7 +1,5 @@
 #include "rules/core/builtins/NumberCombiner.h"
 
-#include "rules/checks/formats/FormatDefinitionZahl.h"
-
 namespace olvernrules_48_0::NumberCombiner {
 
 OZURationalNumber NumberCombiner::getErgebnis(bool unbestimmt) const {
@@ -25,8 +23,7 @@ void NumberCombiner::markiereUndefiniert(const IFormatDefinition* format) {
 }
 
 bool SummeCombiner::getUndefiniertFlag(const IFormatDefinition* format) const {
-    const auto* zahl = dynamic_cast<const FormatDefinitionZahl*>(format);
-    return zahl == nullptr || zahl->isNegativErlaubt();
+    return OZURationalNumber(OZUString::LEER, format).getKannKleinerSein();
 }
 
 }  // namespace olvernrules_48_0::NumberCombiner
