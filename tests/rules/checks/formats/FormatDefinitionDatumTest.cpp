@@ -43,7 +43,7 @@ TEST(Datum, IsCheckedAndNamedInItsDisplayForm) {
               "Das Datum im Feld '$/F[1]$' ist nicht gültig. (Erforderliches Format: JJJJ-MM-TT).");
     EXPECT_EQ(probe.text("2021-00-00"),
               "Das Datum im Feld '$/F[1]$' ist nicht gültig. Der Monat muss angegeben werden; nur ein unbekannter Tag "
-              "darf mit '00' eingetragen werden.");
+              "darf als '00' eingetragen werden.");
 
     EXPECT_EQ(FormatProbe(Feldtyp::Datum, {DatumFormatInfo{"dd.MM"}}, anzeige("TMJ", ".")).key("24.12."), "");
 }
