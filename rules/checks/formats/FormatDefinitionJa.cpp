@@ -16,12 +16,7 @@ namespace olvernrules_48_0 {
 namespace {
 
 bool istGesetzt(const std::string& einstellung) {
-    return einstellung != "null";
-}
-
-/// The display settings' text where they name one, else the field's own.
-const std::string& angezeigt(const std::string& einstellung, const std::string& eigenerText) {
-    return istGesetzt(einstellung) ? einstellung : eigenerText;
+    return einstellung != DarstellungsEinstellungen::NICHT_GESETZT;
 }
 
 int laengeVon(const std::string& text) {
@@ -29,6 +24,10 @@ int laengeVon(const std::string& text) {
 }
 
 }  // namespace
+
+const std::string& angezeigterText(const std::string& einstellung, const std::string& eigenerText) {
+    return istGesetzt(einstellung) ? einstellung : eigenerText;
+}
 
 FormatDefinitionJa::FormatDefinitionJa(const JaFormatInfo& info) : wertWahr_(info.wertWahr) {
     eigenschaften_.setze(feldkey::feldtyp, feldtypname::ja);
@@ -38,7 +37,7 @@ FormatDefinitionJa::FormatDefinitionJa(const JaFormatInfo& info) : wertWahr_(inf
 }
 
 int FormatDefinitionJa::check(FormatPruefKontext& kontext, const IMetaDataValidierung* /*meta*/) const {
-    const std::string& ja = angezeigt(kontext.getDarstellung()->getWertWahr(), wertWahr_);
+    const std::string& ja = angezeigterText(kontext.getDarstellung()->getWertWahr(), wertWahr_);
     if (kontext.getWert() == ja) return pruefergebnis::gueltig;
     return meldeFormalenFehler(errorkey::feldJaFalsch,
                                katalogText(RuntimeFormalErrorEnum::feldJaFalsch, {{platzhalter::trueValue, ja}}),
@@ -61,8 +60,8 @@ FormatDefinitionJaNein::FormatDefinitionJaNein(const JaNeinFormatInfo& info)
 }
 
 int FormatDefinitionJaNein::check(FormatPruefKontext& kontext, const IMetaDataValidierung* /*meta*/) const {
-    const std::string& ja = angezeigt(kontext.getDarstellung()->getWertWahr(), wertWahr_);
-    const std::string& nein = angezeigt(kontext.getDarstellung()->getWertFalsch(), wertFalsch_);
+    const std::string& ja = angezeigterText(kontext.getDarstellung()->getWertWahr(), wertWahr_);
+    const std::string& nein = angezeigterText(kontext.getDarstellung()->getWertFalsch(), wertFalsch_);
     if (kontext.getWert() == ja || kontext.getWert() == nein) return pruefergebnis::gueltig;
     const auto text = katalogText(RuntimeFormalErrorEnum::feldJaNeinFalsch,
                                   {{platzhalter::trueValue, ja}, {platzhalter::falseValue, nein}});

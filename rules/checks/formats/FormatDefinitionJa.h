@@ -10,6 +10,9 @@ namespace olvernrules_48_0 {
 struct JaFormatInfo;
 struct JaNeinFormatInfo;
 
+/// How yes or no is displayed: by the text of the display settings where they name one, else by the field's own.
+const std::string& angezeigterText(const std::string& einstellung, const std::string& eigenerText);
+
 /// A field that is either absent or holds the one text for yes. The display settings may name another text.
 class FormatDefinitionJa final : public IFormatDefinition {
 public:

@@ -35,7 +35,7 @@ FormatDefinitionString::FormatDefinitionString(const EnumerationFormatInfo& info
     : fehlertext_(info.fehlertext), vorrat_(info) {
     setzeEnumerationsEigenschaften();
     eigenschaften_.setze(feldkey::enumerationOberflaechenwerte, vorrat_.oberflaechenwerte());
-    if (info.sValue != nullptr && *info.sValue != '\0') eigenschaften_.setze(feldkey::sValue, info.sValue);
+    if (hatText(info.sValue)) eigenschaften_.setze(feldkey::sValue, info.sValue);
 }
 
 FormatDefinitionString::FormatDefinitionString(const OffeneEnumerationFormatInfo& info)

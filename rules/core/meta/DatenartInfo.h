@@ -9,11 +9,6 @@
 
 namespace olvernrules_48_0 {
 
-/// For the texts of a record where null and "" both mean "none".
-constexpr bool hatText(const char* text) {
-    return text != nullptr && *text != '\0';
-}
-
 struct AnnotationInfo {
     const char* name = nullptr;  ///< null ends the list
     const char* wert = nullptr;  ///< null counts as ""

@@ -5,6 +5,7 @@
 
 #include "rules/checks/formats/DarstellungsInformation.h"
 #include "rules/checks/formats/FormatDefinitionDatumBereich.h"
+#include "rules/checks/formats/FormatDefinitionJa.h"
 #include "rules/checks/formats/FormatDefinitionString.h"
 #include "rules/checks/formats/FormatPruefKontext.h"
 #include "rules/checks/verifiers/FeldtypVordefiniertName.h"
@@ -26,9 +27,8 @@ bool brauchtDefdaten(const std::string& feldtyp) {
            feldtyp == Bundessteuernummer;
 }
 
-int laengeOder(const std::string& darstellungsText, const std::string& eigenerText) {
-    const bool gesetzt = darstellungsText != DarstellungsEinstellungen::NICHT_GESETZT;
-    return static_cast<int>(utf8Length(gesetzt ? darstellungsText : eigenerText));
+int angezeigteLaenge(const std::string& einstellung, const std::string& eigenerText) {
+    return static_cast<int>(utf8Length(angezeigterText(einstellung, eigenerText)));
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ EinzelwertPruefer::Laengen EinzelwertPruefer::getDarstellungsLaengen(const Darst
     if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format)) {
         return {anzeige.getMinDatumLaenge(datum->getDatumFormat()), anzeige.getMaxDatumLaenge(datum->getDatumFormat())};
     }
-    const int wahr = laengeOder(anzeige.getWertWahr(), lies(feld_, feldkey::wertWahr));
+    const int wahr = angezeigteLaenge(anzeige.getWertWahr(), lies(feld_, feldkey::wertWahr));
     if (format->getFormatArt() == formatart::ja) return {wahr, wahr};
-    const int falsch = laengeOder(anzeige.getWertFalsch(), lies(feld_, feldkey::wertFalsch));
+    const int falsch = angezeigteLaenge(anzeige.getWertFalsch(), lies(feld_, feldkey::wertFalsch));
     return {std::min(wahr, falsch), std::max(wahr, falsch)};
 }
 

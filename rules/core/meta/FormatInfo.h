@@ -23,6 +23,11 @@ enum class Feldtyp : std::uint32_t {
 /// "Not given" in an unsigned member of a static record; signed members use -1.
 inline constexpr std::uint32_t nichtAngegeben = 0xFFFFFFFF;
 
+/// For the texts of a record where null and "" both mean "none".
+constexpr bool hatText(const char* text) {
+    return text != nullptr && *text != '\0';
+}
+
 // The format records are static data: texts are UTF-8, lists of texts end with null, and lengths count characters.
 // The defaults let a table name only what matters, with designated initialisers.
 

@@ -15,7 +15,7 @@ class MetaDatenartVZApp;
 class MetaFeld;
 
 /// The view that a `MetaDatenartVZApp` offers of itself. The data kind owns it and everything it points to.
-/// A run asks several of these questions for every value, so none of them allocates or boxes.
+/// A run asks several of these questions for every value, so names are looked up directly, not by `getWertParams`.
 class MetaDataValidierungIntern final : public IMetaDataValidierung {
 public:
     /// `meta` must have its properties by now.

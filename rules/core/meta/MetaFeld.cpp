@@ -68,10 +68,6 @@ SbKzTabelle bildeSbKzTabelle(std::span<const SbKzZeile> zeilen, const std::vecto
     return tabelle;
 }
 
-std::size_t zeichenzahl(const std::string& text) {
-    return utf8Length(text);
-}
-
 }  // namespace
 
 MetaFeld::MetaFeld(MetaDatenartVZApp* meta, const FeldInfo& zeile, const Annotationen& annotationen)
@@ -123,9 +119,9 @@ void MetaFeld::ueberlagereFormatEigenschaften() {
         entity_.setze(feldkey::fehlertext, fehlertext);
 
         const std::vector<std::string>& werte = lies(*this, feldkey::enumerationWerte);
-        const auto [kuerzester, laengster] = std::ranges::minmax_element(werte, {}, zeichenzahl);
-        entity_.setze(feldkey::minLaenge, werte.empty() ? 0 : static_cast<int>(zeichenzahl(*kuerzester)));
-        entity_.setze(feldkey::maxLaenge, werte.empty() ? 0 : static_cast<int>(zeichenzahl(*laengster)));
+        const auto [kuerzester, laengster] = std::ranges::minmax_element(werte, {}, utf8Length);
+        entity_.setze(feldkey::minLaenge, werte.empty() ? 0 : static_cast<int>(utf8Length(*kuerzester)));
+        entity_.setze(feldkey::maxLaenge, werte.empty() ? 0 : static_cast<int>(utf8Length(*laengster)));
     }
 }
 

@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,19 +8,10 @@
 #include "rules/checks/catalogue/Platzhalter.h"
 #include "rules/checks/catalogue/UtilFehlerLookup.h"
 #include "rules/core/support/Text.h"
+#include "tests/support/ThrownMessage.h"
 
 namespace olvernrules_48_0::test {
 namespace {
-
-template <class Aufruf>
-std::string fehlerVon(Aufruf aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& fehler) {
-        return fehler.what();
-    }
-    return "no exception";
-}
 
 TEST(FehlerKatalog, AnswersWithThePlaceholdersThatTheChecksFill) {
     const struct {
@@ -95,10 +85,10 @@ TEST(FehlerKatalog, AKeyHasOneTextPerIdOrOneForAll) {
 
 TEST(FehlerKatalog, RefusesUnknownIdsAndKeys) {
     const DefaultFehlerLookup lookup;
-    EXPECT_EQ(fehlerVon([&] { lookup.getRuntimeFehlertext(87); }), "Unbekannte fehlerId '87'\n");
-    EXPECT_EQ(fehlerVon([&] { lookup.getFehlertext("ungueltigeIBAN", 605); }),
+    EXPECT_EQ(thrownMessage([&] { lookup.getRuntimeFehlertext(87); }), "Unbekannte fehlerId '87'\n");
+    EXPECT_EQ(thrownMessage([&] { lookup.getFehlertext("ungueltigeIBAN", 605); }),
               "Unbekannte Kombination aus errorKey 'ungueltigeIBAN' und fehlerId '605'\n");
-    EXPECT_EQ(fehlerVon([&] { lookup.getFehlertext("x", 601); }),
+    EXPECT_EQ(thrownMessage([&] { lookup.getFehlertext("x", 601); }),
               "Unbekannte Kombination aus errorKey 'x' und fehlerId '601'\n");
 }
 
@@ -123,7 +113,7 @@ TEST(FehlerKatalog, RefusesAFaultyDocument) {
     };
     for (const auto& c : cases) {
         const auto text =
-            fehlerVon([&] { FehlerKatalog::initialisiere(R"({"formalErrors": [)" + c.eintraege + "]}"); });
+            thrownMessage([&] { FehlerKatalog::initialisiere(R"({"formalErrors": [)" + c.eintraege + "]}"); });
         EXPECT_TRUE(text.starts_with("Fehler beim Initialisieren der Fehlertexte: " + c.grund)) << text;
     }
 }

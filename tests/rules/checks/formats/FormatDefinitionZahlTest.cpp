@@ -19,6 +19,8 @@ FormatProbe mitKomma(const ZahlFormatInfo& info) {
 constexpr ZahlFormatInfo frei{.negativErlaubt = true, .nullErlaubt = true};
 constexpr ZahlFormatInfo positiv{};
 constexpr ZahlFormatInfo ganz{.maxVorkommastellen = 3, .nachkommastellen = 0};
+constexpr ZahlFormatInfo ganzNegativ{.negativErlaubt = true, .maxVorkommastellen = 3, .nachkommastellen = 0};
+constexpr ZahlFormatInfo genauZweiNegativ{.negativErlaubt = true, .nachkommastellen = 2, .maxNachkommastellen = 2};
 constexpr ZahlFormatInfo zweiStellen{.nachkommastellen = 2};
 constexpr ZahlFormatInfo bisDreiStellen{.maxNachkommastellen = 3};
 constexpr ZahlFormatInfo zweiBisDreiStellen{.nachkommastellen = 2, .maxNachkommastellen = 3};
@@ -26,6 +28,12 @@ constexpr ZahlFormatInfo dreiVorkomma{.negativErlaubt = true, .maxVorkommastelle
 constexpr ZahlFormatInfo laenge{.fuehrendeNullenErlaubt = true, .minLaengePruefung = 2, .maxLaengePruefung = 3};
 constexpr ZahlFormatInfo bereich{.minWert = "10.5", .maxWert = "20"};
 constexpr ZahlFormatInfo euro{.maxVorkommastellen = 3, .nachkommastellen = 0, .geldbetrag = true};
+constexpr ZahlFormatInfo euroBereich{.negativErlaubt = true,
+                                     .nachkommastellen = 0,
+                                     .maxLaengePruefung = 3,
+                                     .geldbetrag = true,
+                                     .minWert = "-5",
+                                     .maxWert = "5"};
 constexpr ZahlFormatInfo cent{
     .negativErlaubt = true, .nullErlaubt = true, .maxVorkommastellen = 3, .nachkommastellen = 2, .geldbetrag = true};
 
@@ -63,6 +71,8 @@ TEST(Zahl, ReportsTheFirstFaultInTheWordsOfItsKind) {
         {ganz, "x", "zahlHatUngueltigeZeichen", 1},
         {ganz, "5,0", "zahlHatDezimalTrenner", 9},
         {ganz, "1000", "zahlZuvieleVorkommastellen", 13},
+        {ganzNegativ, "-1000", "zahlZuvieleVorkommastellen", 14},
+        {genauZweiNegativ, "-5,5", "zahlFalscheAnzahlNachkommastellen", 3},
         {zweiStellen, "5,50"},
         {zweiStellen, "5", "zahlOhneDezimalTrenner", 2},
         {zweiStellen, "5,5", "zahlFalscheAnzahlNachkommastellen", 2},
@@ -88,6 +98,11 @@ TEST(Zahl, ReportsTheFirstFaultInTheWordsOfItsKind) {
         {euro, "-0", "zahlIstNull", 15},
         {euro, "1000", "zahlZuvieleVorkommastellen", 27},
         {euro, "05", "zahlHatFuehrendeNullen", 29},
+        {euroBereich, "-5"},
+        {euroBereich, "1.000", "zahlHatUngueltigeZeichen", 23},
+        {euroBereich, "-100", "zahlZuLang", 31},
+        {euroBereich, "-6", "zahlZuKlein", 32},
+        {euroBereich, "6", "zahlZuGross", 33},
         {cent, "-999,99"},
         {cent, "5", "zahlOhneDezimalTrenner", 35},
         {cent, "+5,00", "zahlMitPlus", 37},

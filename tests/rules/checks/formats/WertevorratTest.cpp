@@ -7,6 +7,7 @@
 
 #include "rules/checks/formats/FormatDefinitionString.h"
 #include "rules/checks/formats/Wertevorrat.h"
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/rules/FormatProbe.h"
 #include "tests/support/rules/GepackteTabelle.h"
 
@@ -70,12 +71,7 @@ TEST(Wertevorrat, RefusesAnInconsistentTable) {
          "Inconsistent table for columns Land and Land_Display"},
     };
     for (const auto& c : cases) {
-        try {
-            const Wertevorrat vorrat(laender, c.tabelle);
-            ADD_FAILURE() << c.grund;
-        } catch (const std::logic_error& fehler) {
-            EXPECT_STREQ(fehler.what(), c.grund);
-        }
+        EXPECT_EQ(thrownMessage<std::logic_error>([&] { Wertevorrat(laender, c.tabelle); }), c.grund);
     }
 }
 
