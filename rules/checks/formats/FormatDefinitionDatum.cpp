@@ -72,8 +72,9 @@ int FormatDefinitionDatum::check(FormatPruefKontext& kontext, const IMetaDataVal
 
     const auto zeitpunkt = liesZeitpunkt(datum);
     if (!zeitpunkt) return meldeFormatFalsch();
-    if (istZuFrueh(*zeitpunkt))
+    if (istZuFrueh(*zeitpunkt)) {
         return melde(errorkey::datumFalsch, RuntimeFormalErrorEnum::datumVor1900, format, kontext);
+    }
     return pruefergebnis::gueltig;
 }
 

@@ -16,8 +16,8 @@ constexpr std::int64_t SEKUNDEN_JE_MINUTE = 60;
 constexpr std::int64_t SEKUNDEN_JE_STUNDE = 60 * SEKUNDEN_JE_MINUTE;
 constexpr std::int64_t SEKUNDEN_JE_TAG = 24 * SEKUNDEN_JE_STUNDE;
 
-/// Any two times within 100,000 years of a common origin have a difference that fits 64 bits of microseconds.
-constexpr std::int64_t MAX_ABSTAND_SEKUNDEN = 100'000 * (366 * SEKUNDEN_JE_TAG);
+/// Boost reads the year of a time in 16 bits, so one that lies further from 1970 could pass for an ordinary date.
+constexpr std::int64_t MAX_ABSTAND_SEKUNDEN = 60'000 * (366 * SEKUNDEN_JE_TAG);
 
 /// The months since January of the year 0.
 std::int64_t monatsnummer(const ptime& t) {

@@ -10,7 +10,7 @@ namespace olvernrules_48_0 {
 
 /// `not_a_date_time` stays what it is. Years and months throw `std::out_of_range` for a result outside the years 1400
 /// to 9999. The smaller units may leave that range, since such a result still compares correctly, and throw only for
-/// one that is more than 100,000 years away.
+/// one that is more than 60,000 years away.
 boost::posix_time::ptime addiereZeit(const boost::posix_time::ptime& t, int anzahl, Zeiteinheit einheit);
 /// Keeps month and day, except that the last day of February stays the last day of February.
 boost::posix_time::ptime addiereJahre(const boost::posix_time::ptime& t, int anzahl);

@@ -29,6 +29,8 @@ TEST(Datum, MustExistAndMayHaveToBeRecent) {
         {{"dd.MM.yyyy", true, 1}, "00.13.2021", "datumFormatFalsch"},
         {{"dd.MM.yyyy", true, 1}, "00.00", "datumFormatFalsch"},
         {{"dd.MM.yyyy", true, 3}, "00.00.0000", ""},
+        {{"yyyy-MM-dd", true, 2}, "1980-00-00", ""},
+        {{"yyyy-MM-dd", true, 2}, "1899-00-00", "datumFalsch"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatProbe(Feldtyp::Datum, {c.info}).key(c.wert), c.key) << c.wert;
 }

@@ -38,7 +38,8 @@ TEST(Zeitrechnung, ThrowsInsteadOfWrappingAround) {
         int anzahl;
         Zeiteinheit einheit;
     } cases[] = {
-        {7976, JAHR}, {-625, JAHR}, {65536, JAHR}, {INT_MAX, JAHR}, {INT_MIN, MONAT}, {INT_MAX, TAG}, {INT_MIN, STUNDE},
+        {7976, JAHR},     {-625, JAHR},   {65536, JAHR},     {INT_MAX, JAHR},
+        {INT_MIN, MONAT}, {INT_MAX, TAG}, {INT_MIN, STUNDE}, {23'936'532, TAG},  // 65,536 years
     };
     for (const auto& c : cases) {
         EXPECT_THROW(addiereZeit(zeitpunkt(2024, 1, 1), c.anzahl, c.einheit), std::out_of_range) << c.anzahl;
