@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "comp/plugins/checkZiBo/OlvernKVTProcessingSteps.h"
+#include "comp/plugins/checkZiBo/print/Protokolldruck.h"
 #include "comp/ulvoozu2/reader/XPathReader.h"
 
 namespace ulvo::zibo {
@@ -40,9 +41,8 @@ int OlvernKVTDataProcessingService::process(IProcessingData& job, IDefdatenServi
     return pipeline.execute(job, kontext, ergebnis);
 }
 
-int OlvernKVTDataProcessingService::print(IProcessingData& /*job*/, IPrintArgument* /*argument*/,
-                                          IPrintEngine& /*engine*/) {
-    return resultcode::nichtUnterstuetzt;
+int OlvernKVTDataProcessingService::print(IProcessingData& job, IPrintArgument* argument, IPrintEngine& engine) {
+    return druckeProtokolle(*this, druckvorlage_, validator_, job, argument, engine);
 }
 
 }  // namespace ulvo::zibo

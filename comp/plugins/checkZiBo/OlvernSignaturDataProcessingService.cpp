@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "comp/plugins/checkZiBo/print/Protokolldruck.h"
+#include "comp/ulvoozu2/HostServices.h"
+#include "comp/ulvoozu2/payload/OZUNutzdatenListe.h"
+
 namespace ulvo::zibo {
 
 using namespace plugin2::iface;
@@ -11,7 +15,10 @@ OlvernSignaturDataProcessingService::OlvernSignaturDataProcessingService(
     : NdhProcessingService(std::move(properties), std::move(context)), druckvorlage_(druckvorlage) {}
 
 int OlvernSignaturDataProcessingService::print(IProcessingData& job, IPrintArgument* argument, IPrintEngine& engine) {
-    return NdhProcessingService::print(job, argument, engine);
+    auto liste = std::make_unique<ozu2::OZUNutzdatenListe>();
+    liste->add(std::make_unique<ozu2::OZUDaten>("DefaultDatenFuerUebertragungsprotokoll"));
+    ozu2::ersetzeNutzdaten(job, std::move(liste));
+    return druckeProtokolle(*this, druckvorlage_, /*validator=*/nullptr, job, argument, engine);
 }
 
 }  // namespace ulvo::zibo

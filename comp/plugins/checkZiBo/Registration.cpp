@@ -5,6 +5,7 @@
 #include <string>
 
 #include "comp/plugins/checkZiBo/Datenarten.h"
+#include "comp/plugins/checkZiBo/Produkt.h"
 #include "comp/ulvoozu2/print/TemplateInfo.h"
 #include "util/Version.h"
 
@@ -14,9 +15,6 @@ using namespace plugin2::iface;
 using olvernrules_48_0::IXQValidator;
 
 namespace {
-
-constexpr char productVersion[] = "39, 2, 2, 0";
-constexpr char fileVersion[] = "2023, 39, 2, 2";
 
 template <typename T>
 std::optional<T> eigenschaft(const IXQValidator& validator, const std::string& key) {
