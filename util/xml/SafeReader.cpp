@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <vector>
 
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -17,11 +16,17 @@ namespace {
 
 using namespace xercesc;
 
-/// The parser goes through the declared attributes of an element, and reports their defaults, at each of its start
-/// tags. Written out they may add this much to the document: a fixed allowance, and a multiple of what was read.
+/// At each start tag the parser goes through the attributes declared for that element, and reports their defaults.
+/// All that may cost a fixed allowance, and a multiple of the bytes read.
 constexpr std::size_t declaredAttributeAllowance = std::size_t{64} * 1024;
 constexpr std::size_t declaredAttributeFactor = 4;
-constexpr std::size_t attributeMarkupSize = std::string_view(" =\"\"").size();
+
+/// A default counts as if it were written out. An attribute without one is only looked at.
+std::size_t costPerStartTag(const DTDAttDef& attribute) {
+    if (attribute.getValue() == nullptr) return 1;
+    constexpr std::size_t markup = std::string_view(" =''").size();
+    return XMLString::stringLen(attribute.getFullName()) + XMLString::stringLen(attribute.getValue()) + markup;
+}
 
 /// The parser leaves these bytes out of its offsets.
 std::size_t byteOrderMarkSize(std::string_view document) {
@@ -38,12 +43,9 @@ bool hasStrayZeroByte(std::string_view document) {
     return first != document.npos && first >= 4;
 }
 
-std::size_t countNamespaceDeclarations(const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount) {
-    std::size_t count = 0;
-    for (XMLSize_t i = 0; i < attributeCount; ++i) {
-        if (XMLString::equals(attributes.elementAt(i)->getPrefix(), XMLUni::fgXMLNSString)) ++count;
-    }
-    return count;
+/// In other encodings of varying width the parser's offsets drift.
+bool hasExactOffsets(const XMLCh* encoding) {
+    return XMLString::startsWithI(encoding, u"UTF") || XMLString::startsWithI(encoding, u"UCS");
 }
 
 /// A reader shows its scanner to nobody but its validator, which keeps the getter protected.
@@ -83,42 +85,38 @@ public:
     void endIntSubset() override { scanner_->setHasNoDTD(true); }
 
     void attDef(const DTDElementDecl& element, const DTDAttDef& attribute, bool) override {
-        declaredAttributeSizes_[&element] += XMLString::stringLen(attribute.getFullName()) +
-                                             XMLString::stringLen(attribute.getValue()) + attributeMarkupSize;
+        declaredAttributeCosts_[&element] += costPerStartTag(attribute);
     }
 
     void startElement(const XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override {
-        if (namespacesInScope_.size() >= maxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
-        const std::size_t namespaces = (namespacesInScope_.empty() ? 0 : namespacesInScope_.back()) +
-                                       countNamespaceDeclarations(attributes, attributeCount);
-        if (namespaces > maxNamespacesInScope) refuse(u"Es sind zu viele Namensraeume deklariert");
-        if (!isEmpty) namespacesInScope_.push_back(namespaces);
+        if (depth_ >= maxElementDepth) refuse(u"Die Elemente sind zu tief verschachtelt");
+        if (!isEmpty) ++depth_;
         chargeDeclaredAttributes(element);
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     }
 
     void endElement(const XMLElementDecl& element, unsigned int uriId, bool isRoot, const XMLCh* prefix) override {
-        namespacesInScope_.pop_back();
+        --depth_;
         SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
     }
 
     // Behind the root element the scanner takes a zero byte, or half a character, for the end of its input. It also
     // overlooks a zero byte in the XML declaration.
     void endDocument() override {
-        if (getSrcOffset() < document_.size() || hasStrayZeroByte(document_)) {
-            refuse(u"Das Dokument enthaelt ungueltige Zeichen");
-        }
+        const bool endedEarly =
+            hasExactOffsets(scanner_->getReaderMgr()->getCurrentEncodingStr()) && getSrcOffset() < document_.size();
+        if (endedEarly || hasStrayZeroByte(document_)) refuse(u"Das Dokument enthaelt ungueltige Zeichen");
         SAX2XMLReaderImpl::endDocument();
     }
 
 private:
     void chargeDeclaredAttributes(const XMLElementDecl& element) {
-        const auto declared = declaredAttributeSizes_.find(&element);
-        if (declared == declaredAttributeSizes_.end()) return;
-        addedByDeclarations_ += declared->second;
-        if (addedByDeclarations_ > declaredAttributeAllowance + declaredAttributeFactor * getSrcOffset()) {
+        const auto declared = declaredAttributeCosts_.find(&element);
+        if (declared == declaredAttributeCosts_.end()) return;
+        spentOnDeclarations_ += declared->second;
+        if (spentOnDeclarations_ > declaredAttributeAllowance + declaredAttributeFactor * getSrcOffset()) {
             refuse(u"Die Attribut-Deklarationen vergroessern das Dokument zu stark");
         }
     }
@@ -133,9 +131,9 @@ private:
     std::size_t markSize_;
     DefaultHandler dtdHandler_;
     XMLScanner* scanner_ = ScannerAccess::scannerOf(*getValidator());
-    std::vector<std::size_t> namespacesInScope_;  ///< One count for each open element.
-    std::unordered_map<const XMLElementDecl*, std::size_t> declaredAttributeSizes_;
-    std::size_t addedByDeclarations_ = 0;
+    std::size_t depth_ = 0;
+    std::unordered_map<const XMLElementDecl*, std::size_t> declaredAttributeCosts_;
+    std::size_t spentOnDeclarations_ = 0;
 };
 
 }  // namespace

@@ -9,9 +9,8 @@
 
 namespace ulvo::util::xml {
 
-// For every name the parser searches all open elements and all the prefixes that they declare.
+/// For every name the parser searches all open elements, so its time grows with the square of the depth.
 inline constexpr std::size_t maxElementDepth = 256;
-inline constexpr std::size_t maxNamespacesInScope = 1024;
 
 /// Makes the SAX2 reader for one pass over `document`, which may be hostile and must outlive the reader.
 /// Every XML parser of the system is made here.
@@ -19,9 +18,10 @@ inline constexpr std::size_t maxNamespacesInScope = 1024;
 /// The reader knows namespaces, does not validate, and opens nothing external: no entity, DTD or schema location.
 /// Besides all that is not well-formed, it reports as a fatal error
 ///  - the declaration of an entity, and a reference to any but the five predefined ones;
-///  - elements nested deeper than `maxElementDepth`, or under more than `maxNamespacesInScope` declared prefixes;
+///  - elements nested deeper than `maxElementDepth`;
 ///  - attribute declarations that would blow the document up to many times its size.
-/// Its `getSrcOffset` is a position inside `document`, also behind a byte-order mark.
+/// Its `getSrcOffset` is a position inside `document`, also behind a byte-order mark. It is exact for Unicode
+/// and single-byte encodings.
 ///
 /// Set a content handler and an error handler; the DTD handler is taken.
 std::unique_ptr<xercesc::SAX2XMLReader> createSafeReader(std::string_view document);

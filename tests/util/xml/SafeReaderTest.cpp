@@ -58,25 +58,24 @@ TEST(SafeReader, LimitsNesting) {
     EXPECT_TRUE(accepts("<r>" + repeat("<a><b/></a>", 1000) + "</r>"));
 }
 
-TEST(SafeReader, LimitsTheNamespacesInScope) {
-    std::string start = "<a";
-    for (int i = 0; i < 512; ++i) start += " xmlns:p" + std::to_string(i) + "='u'";
-    EXPECT_TRUE(accepts(start + '>' + repeat(start + "></a>", 3) + "</a>"));
-    EXPECT_FALSE(accepts(start + '>' + start + "><b xmlns:q='u'/></a></a>"));
-}
-
 TEST(SafeReader, DefaultAttributesCannotBlowADocumentUp) {
     const auto withDefault = [](const std::string& value) {
         return "<!DOCTYPE a [<!ATTLIST b c CDATA '" + value + "'>]><a>" + repeat("<b/>", 20000) + "</a>";
     };
     EXPECT_TRUE(accepts(withDefault("short")));
     EXPECT_FALSE(accepts(withDefault(std::string(1000, 'x'))));
+    EXPECT_TRUE(accepts("<!DOCTYPE a [<!ATTLIST b " + std::string(100, 'c') + " CDATA #IMPLIED>]><a>" +
+                        repeat("<b/>", 20000) + "</a>"));
 }
 
 TEST(SafeReader, ReadsUpToTheLastByte) {
     EXPECT_FALSE(accepts("<a/>\0<b/>"s));
     EXPECT_FALSE(accepts("<a/>\xE2\x82"));
     EXPECT_TRUE(accepts("\xFF\xFE<\0a\0/\0>\0"s));
+    EXPECT_FALSE(accepts("\xFF\xFE<\0a\0/\0>\0\0\0"s));
+    // In an encoding with shift sequences the parser's offset falls short of the end.
+    EXPECT_TRUE(accepts("<?xml version='1.0' encoding='ISO-2022-JP'?><a>" +
+                        repeat("<b c='\x1B$BF|K\\\x1B(B'>\x1B$BF|K\\\x1B(B\r\n</b>", 3000) + "</a>"));
     // The parser decodes in blocks of 16 Ki characters.
     for (std::size_t size = 16360; size < 16390; ++size) {
         EXPECT_TRUE(accepts("\xEF\xBB\xBF<a>" + std::string(size, 'x') + "😀</a>\r\n")) << size;
