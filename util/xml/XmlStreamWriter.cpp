@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/StringUtils.h"
+
 namespace ulvo::util::xml {
 namespace {
 
@@ -156,15 +158,11 @@ void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
 }
 
 void XmlStreamWriter::writeCDATA(const std::string& text) {
-    writeRaw("<![CDATA[");
-    writeReplacing(text, "]]>", "]]]]><![CDATA[>");
-    write("]]>");
+    writeRaw("<![CDATA[" + replaceAll(text, "]]>", "]]]]><![CDATA[>") + "]]>");
 }
 
 void XmlStreamWriter::writeComment(const std::string& text) {
-    writeRaw("<!--");
-    writeReplacing(text, "-->", "--&gt;");
-    write("-->");
+    writeRaw("<!--" + replaceAll(text, "-->", "--&gt;") + "-->");
 }
 
 void XmlStreamWriter::writeDTD(const std::string& text) {
@@ -178,11 +176,7 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
 }
 
 void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
-    closePendingTag();
-    startLine();
-    write("<?" + target + ' ');
-    writeReplacing(data, "?>", "?&gt;");
-    write("?>");
+    writeProcessingInstruction(target + ' ' + replaceAll(data, "?>", "?&gt;"));
 }
 
 void XmlStreamWriter::writeRaw(const std::string& text) {
@@ -231,15 +225,6 @@ void XmlStreamWriter::writeEscaped(std::string_view text, std::string_view speci
         write(text.substr(0, at));
         write(entityFor(text[at]));
         text.remove_prefix(at + 1);
-    }
-    write(text);
-}
-
-void XmlStreamWriter::writeReplacing(std::string_view text, std::string_view terminator, std::string_view replacement) {
-    for (auto at = text.find(terminator); at != text.npos; at = text.find(terminator)) {
-        write(text.substr(0, at));
-        write(replacement);
-        text.remove_prefix(at + terminator.size());
     }
     write(text);
 }

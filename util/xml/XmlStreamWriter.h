@@ -83,7 +83,6 @@ private:
     void startLine();
     void write(std::string_view text);
     void writeEscaped(std::string_view text, std::string_view special);
-    void writeReplacing(std::string_view text, std::string_view terminator, std::string_view replacement);
 
     std::string encoding_;
     std::string* output_;
