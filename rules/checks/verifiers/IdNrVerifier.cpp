@@ -7,6 +7,7 @@
 
 #include "rules/checks/verifiers/FehlerIds.h"
 #include "rules/checks/verifiers/Ziffern.h"
+#include "rules/checks/verifiers/vat/LandesValidatoren.h"
 #include "rules/core/support/Regex.h"
 #include "rules/core/support/Text.h"
 #include "rules/core/support/Utf8.h"
@@ -39,8 +40,7 @@ unsigned IdNrVerifier::pruefe(const std::string& wert, IDefdatenSteuernummer* /*
 unsigned WIdNrVerifier::pruefe(const std::string& wert, IDefdatenSteuernummer* /*defdaten*/) const {
     static const Regex aufbau("DE[0-9]{9}");
     if (!aufbau.matches(wert)) return fehlerid::wIdNrAufbau;
-    const std::string nummer = wert.substr(2);
-    return nummer.front() != '0' && erfuelltMod11_10(nummer) ? fehlerid::gueltig : fehlerid::wIdNrUngueltig;
+    return DeutschlandValidator().pruefe(wert.substr(2)) ? fehlerid::gueltig : fehlerid::wIdNrUngueltig;
 }
 
 }  // namespace olvernrules_48_0

@@ -8,8 +8,12 @@
 #include "rules/checks/verifiers/BundesfinanzamtsnummerVerifier.h"
 #include "rules/checks/verifiers/DatumVerifier.h"
 #include "rules/checks/verifiers/EMailVerifier.h"
+#include "rules/checks/verifiers/EWAzVerifier.h"
 #include "rules/checks/verifiers/FeldtypVordefiniertName.h"
 #include "rules/checks/verifiers/IdNrVerifier.h"
+#include "rules/checks/verifiers/LaenderkuerzelVerifier.h"
+#include "rules/checks/verifiers/SteuernummerVerifier.h"
+#include "rules/checks/verifiers/vat/UStIdNrVerifier.h"
 
 namespace olvernrules_48_0 {
 namespace {
@@ -18,8 +22,12 @@ namespace name = FeldtypVordefiniertName;
 
 template <typename Verifier>
 IFeldtypVordefiniert& instanz() {
-    static Verifier verifier;
-    return verifier;
+    if constexpr (requires { Verifier::getInstance(); }) {
+        return Verifier::getInstance();
+    } else {
+        static Verifier verifier;
+        return verifier;
+    }
 }
 
 constexpr VordefinierterTyp typen[] = {
@@ -32,6 +40,12 @@ constexpr VordefinierterTyp typen[] = {
     {name::DATUM_TTMMJJ, errorkey::ungueltigesDatumTTMMJJ, instanz<DatumTTMMJJVerifier>},
     {name::WirtschaftsIdentifikationsnummer, errorkey::ungueltigeWirtschaftsIdentifikationsnummer,
      instanz<WIdNrVerifier>},
+    {name::Steuernummer, errorkey::ungueltigeSteuernummer, instanz<SteuernummerVerifier>, true},
+    {name::Bundessteuernummer, errorkey::ungueltigeBundessteuernummer, instanz<BundessteuernummerVerifier>, true},
+    {name::EinheitswertAktenzeichen, errorkey::ungueltigesEinheitswertAktenzeichen, instanz<EWAzVerifier>, true},
+    {name::Laenderkuerzel, errorkey::ungueltigesLaenderkuerzel, instanz<LaenderkuerzelVerifier>},
+    {name::UStIdNr, errorkey::ungueltigeUStIDNr, instanz<UStIdNrVerifier>},
+    {name::deutscheUStIdNr, errorkey::ungueltigeDeutscheUStIDNr, instanz<DeutscheUStIdNrVerifier>},
 };
 
 }  // namespace
