@@ -30,8 +30,9 @@ Meta::Meta(const Regelwerk& regelwerk)
 boost::any Meta::getEigenschaft(const rules::DatenartInfo& satz, const std::string& key) {
     namespace datenartkey = rules::datenartkey;
     if (key == datenartkey::datenart) return std::string(satz.datenart);
-    if (key == datenartkey::appVersion)
+    if (key == datenartkey::appVersion) {
         return rules::hatText(satz.appVersion) ? std::string(satz.appVersion) : boost::any();
+    }
     if (key == datenartkey::version) return std::string(satz.version);
     if (key == datenartkey::anwendung) return std::string(satz.anwendung);
     if (key == datenartkey::branchUrsprung) return std::string(satz.branchUrsprung);

@@ -176,6 +176,17 @@ TEST(SpezRechtAntrag, AFormalFaultGetsItsOneFindingAndNoneFromTheRules) {
     }
 }
 
+TEST(SpezRechtAntrag, AFaultyYearCountsAsGivenInAnyRow) {
+    for (int zeile = 1; zeile <= 5; ++zeile) {
+        Lauf lauf = antrag({{"Unbeschraenkt", "false"}});
+        lauf.daten.set(pfad("Jahr"), {1, zeile}, "20");
+        EXPECT_EQ(lauf.voll().codes(), Codes{"datumFormatFalsch"}) << zeile;
+        EXPECT_EQ(teil(lauf, {"Unbeschraenkt", "Jahr", "Von", "Bis"}).codes(), Codes{"datumFormatFalsch"}) << zeile;
+    }
+    EXPECT_EQ(antrag({{"Unbeschraenkt", "false"}, {"GueltigBis", "x"}}).voll().codes(),
+              (Codes{"datumFormatFalsch", "KVT1009"}));
+}
+
 const Werte vieleFehler{{"DateninhaberIdNr", ""},
                         {"DateninhaberGeburtstag", "2023-01-01"},
                         {"Recht", ""},

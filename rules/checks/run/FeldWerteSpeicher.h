@@ -112,6 +112,7 @@ public:
 
     // Faulty instances.
 
+    bool hatFehlerhafte() const { return fehlerhafte_.size() > 0; }
     /// With `auchUmgebende`, a group that encloses a faulty instance is faulty too.
     bool isFehlerhaft(const RtInternalIdentifier& id, bool auchUmgebende) const;
     /// Adds them to `out`.

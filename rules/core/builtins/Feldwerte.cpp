@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "rules/checks/dates/DatumBereich.h"
 #include "rules/checks/dates/DatumsGrenze.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/checks/run/FeldWerteSpeicher.h"
 #include "rules/core/builtins/Instanzdurchlauf.h"
 
 namespace olvernrules_48_0 {
@@ -15,7 +16,9 @@ ValidType RuntimeController::einerLeer(const IterationState& state, const Templa
 }
 
 ValidType RuntimeController::einerNichtLeer(const IterationState& state, const Templates& templates) const {
-    for (Instanzdurchlauf lauf(*this, state, templates, {Grenze::Maske}); lauf.weiter();) {
+    // Only valid values set the bounds of the data, so a cut could drop a faulty one, which counts as given here.
+    const Grenze grenze = speicher_->hatFehlerhafte() ? Grenze::Keine : Grenze::Maske;
+    for (Instanzdurchlauf lauf(*this, state, templates, {grenze}); lauf.weiter();) {
         if (lauf.getStatusStreng() != Status::FEHLT) return ValidType::TRUE;
     }
     return ValidType::UNKNOWN;

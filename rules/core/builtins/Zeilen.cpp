@@ -47,8 +47,9 @@ Zeilenschluessel sammleZeilenschluessel(const RuntimeController& ctl, const Iter
         const Status status = ctl.getStatus(id, false);
         if (status == Status::NICHT_ANWENDBAR) return {};
         auto& teil = schluessel.emplace_back();
-        if (status == Status::VORHANDEN)
+        if (status == Status::VORHANDEN) {
             teil = alsVergleichswert(ctl.getWertText(id), ctl.isZahlFeld(id.getPfadName()));
+        }
     }
     if (std::ranges::none_of(schluessel, istVorhanden)) schluessel.clear();
     return schluessel;

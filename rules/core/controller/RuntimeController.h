@@ -128,7 +128,7 @@ public:
     // ---- Conditions on presence (Vorhandensein.cpp). Rows of a range beyond the data count as empty.
 
     ValidType einerLeer(const IterationState& state, const Templates& templates) const;
-    /// Never `FALSE`.
+    /// An instance that is not applicable counts as filled. Never `FALSE`.
     ValidType einerNichtLeer(const IterationState& state, const Templates& templates) const;
     ValidType alleLeer(const IterationState& state, const Templates& templates) const;
     /// Never `FALSE`.

@@ -28,6 +28,7 @@ TEST(Vorhandensein, JudgesARangeLikeAListOfItsInstances) {
         {{"", "2"}, "TTFUUTT"},  {{"1", "2"}, "FTFTTFF"},
         {{"x", "x"}, "TTTTTTT"},  // faulty values draw no further objection
         {{"1", "x"}, "TTFTTTT"}, {{"x", ""}, "TTTUTTT"},
+        {{"", "x"}, "TTTUTTT"},  // a faulty row beyond the last valid one
     };
     for (const auto& c : cases) {
         Regellauf().zeilen("Anzahl", c.werte).voll([&](auto& ctl) {
