@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/checks/formats/FormatDefinitionVordefiniert.h"
+#include "tests/support/rules/FakeDefdatenSteuernummer.h"
 #include "tests/support/rules/FormatProbe.h"
 
 namespace olvernrules_48_0::test {
@@ -25,6 +26,8 @@ TEST(Vordefiniert, ReportsUnderTheKeyOfItsType) {
         {"DATUM_TTMMJJ", "x", "ungueltigesDatumTTMMJJ"},
         {"IDNr", "x", "ungueltigeIDNummer"},
         {"WirtschaftsIdentifikationsnummer", "x", "ungueltigeWirtschaftsIdentifikationsnummer"},
+        {"UStIdNr", "x", "ungueltigeUStIDNr"},
+        {"deutscheUStIdNr", "x", "ungueltigeDeutscheUStIDNr"},
         {"EMail", "x", "ungueltigeEmail"},
         {"EMail", "abcd@e.de", "stringZuKurz"},
         {"EMail", "abcde@f.de", ""},
@@ -54,6 +57,52 @@ TEST(Vordefiniert, RefusesAnUnknownTypeOnlyWhenUsed) {
     EXPECT_THROW(probe.check("12345"), std::runtime_error);
     EXPECT_THROW(probe.format<FormatDefinitionVordefiniert>().pruefeWert("12345", nullptr), std::runtime_error);
     EXPECT_THROW(FeldtypVordefiniertPruefer("Postleitzahl").getErrorKey(1), std::runtime_error);
+}
+
+TEST(Vordefiniert, ChecksTheDisplayFormOnlyWhenTheSettingAsksForIt) {
+    const struct {
+        const char* typ;
+        const char* key;
+        const char* intern;
+        const char* darstellung;
+        const char* vertippt;
+    } cases[] = {
+        {"Steuernummer", "ungueltigeSteuernummer", "9181081508155", "181/815/08155@91", "181/815/08154@91"},
+        {"EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "1121081508157", "2181508157@BE",
+         "2181508156@BE"},
+        {"Bundessteuernummer", "ungueltigeBundessteuernummer", "9116081508157", "9116081508157", "9116081508156"},
+        {"Laenderkuerzel", "ungueltigesLaenderkuerzel", "BY", "BY", "BX"},
+    };
+    FakeDefdatenSteuernummer dienst;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typ);
+        FormatProbe mit = vomTyp(c.typ);
+        mit.defdaten = &dienst;
+        EXPECT_EQ(mit.key(c.darstellung), "");
+        EXPECT_EQ(mit.key(c.vertippt), c.key);
+        EXPECT_EQ(mit.nachIntern(c.darstellung), c.intern);
+        EXPECT_EQ(mit.zurDarstellung(c.intern), c.darstellung);
+
+        FormatProbe ohne(Feldtyp::Vordefiniert, {VordefiniertFormatInfo{.typName = c.typ}});
+        ohne.defdaten = &dienst;
+        EXPECT_EQ(ohne.key(c.intern), "");
+        EXPECT_EQ(ohne.zurDarstellung(c.intern), c.intern);
+    }
+}
+
+TEST(Vordefiniert, ReportsAFailedConversionOnceWithItsOwnMessage) {
+    FakeDefdatenSteuernummer dienst;
+    FormatProbe steuernummer = vomTyp("Steuernummer");
+    steuernummer.defdaten = &dienst;
+    EXPECT_EQ(steuernummer.key("181@91"), "ungueltigeSteuernummer");
+    EXPECT_EQ(steuernummer.text("181@91"), "Feld '$/F[1]$': Sie haben eine ungültige Steuernummer angegeben.");
+    EXPECT_EQ(steuernummer.check("181@91", true), 1);
+    EXPECT_TRUE(steuernummer.ergebnis.befunde.empty());
+
+    FormatProbe aktenzeichen = vomTyp("EinheitswertAktenzeichen");
+    aktenzeichen.defdaten = &dienst;
+    // Valid as an internal form, so the finding cannot be the verifier's.
+    EXPECT_EQ(aktenzeichen.text("1121081508157"), "Sie haben ein ungültiges Aktenzeichen angegeben.");
 }
 
 TEST(Vordefiniert, ConvertsNeitherAnIbanNorAnEmptyValue) {
