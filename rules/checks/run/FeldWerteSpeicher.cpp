@@ -8,17 +8,12 @@
 #include "rules/core/identifiers/Pfade.h"
 #include "rules/core/iteration/MetaZugriff.h"
 #include "rules/core/meta/IMetaDataValidierung.h"
+#include "rules/core/support/Nachschlagen.h"
 #include "rules/core/support/Text.h"
 
 namespace olvernrules_48_0 {
 
 namespace {
-
-template <typename Map>
-const typename Map::mapped_type* finde(const Map& map, const typename Map::key_type& schluessel) {
-    const auto fund = map.find(schluessel);
-    return fund == map.end() ? nullptr : &fund->second;
-}
 
 std::vector<int> gruppenIndexVektor(const RtInternalIdentifier& id) {
     std::vector<int> gruppe;
@@ -37,8 +32,7 @@ void FeldWerteSpeicher::setApplikationsbedingungen(const std::map<std::string, I
 }
 
 IApplikationsBed* FeldWerteSpeicher::getApplikationsbedingung(const std::string& name) const {
-    const auto* bedingung = finde(bedingungen_, name);
-    return bedingung != nullptr ? *bedingung : nullptr;
+    return wertOder(bedingungen_, name, nullptr);
 }
 
 void FeldWerteSpeicher::markiereUsbBeliebig(const std::string& name) {
@@ -214,8 +208,7 @@ int FeldWerteSpeicher::getMaxIndexAufEbene(std::size_t ebene) const {
 
 int FeldWerteSpeicher::getHoechsteLfdNummer(const RtInternalIdentifier& id) const {
     const FeldEintrag* feld = finde(feldEintraege_, id.getPfadName());
-    const int* nummer = feld != nullptr ? finde(feld->hoechsteLfdNummer, gruppenIndexVektor(id)) : nullptr;
-    return nummer != nullptr ? *nummer : 0;
+    return feld != nullptr ? wertOder(feld->hoechsteLfdNummer, gruppenIndexVektor(id), 0) : 0;
 }
 
 IndexEbenen& FeldWerteSpeicher::getIndexBuchfuehrung() {

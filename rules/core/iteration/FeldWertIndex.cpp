@@ -1,6 +1,5 @@
 #include "rules/core/iteration/FeldWertIndex.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "rules/core/identifiers/IndexVektor.h"
@@ -8,6 +7,7 @@
 #include "rules/core/iteration/MetaZugriff.h"
 #include "rules/core/meta/IMetaDataValidierung.h"
 #include "rules/core/meta/Schluessel.h"
+#include "rules/core/support/Nachschlagen.h"
 #include "rules/core/support/Text.h"
 
 namespace olvernrules_48_0 {
@@ -53,16 +53,14 @@ void FeldWertIndex::erfasseGruppe(const RtInternalIdentifier& id) {
 }
 
 bool FeldWertIndex::isGruppeVorhanden(const RtInternalIdentifier& id) const {
-    const auto praefixe = gruppen_.find(id.getPfadName());
-    return praefixe != gruppen_.end() && praefixe->second.contains(praefixVon(id));
+    const auto* praefixe = finde(gruppen_, id.getPfadName());
+    return praefixe != nullptr && praefixe->contains(praefixVon(id));
 }
 
 const FeldWertIndex::ZeilenNachSchluessel* FeldWertIndex::findeEintrag(const std::string& gruppe,
                                                                        const std::vector<int>& praefix) const {
-    const auto instanzen = zeilen_.find(gruppe);
-    if (instanzen == zeilen_.end()) return nullptr;
-    const auto instanz = instanzen->second.find(praefix);
-    return instanz == instanzen->second.end() ? nullptr : &instanz->second;
+    const auto* instanzen = finde(zeilen_, gruppe);
+    return instanzen != nullptr ? finde(*instanzen, praefix) : nullptr;
 }
 
 int FeldWertIndex::findeZeile(const std::string& gruppe, const std::vector<int>& praefix,
@@ -70,8 +68,8 @@ int FeldWertIndex::findeZeile(const std::string& gruppe, const std::vector<int>&
     const ZeilenNachSchluessel* zeilen = findeEintrag(gruppe, praefix);
     if (zeilen == nullptr) return ZEILE_UNBEKANNT;
     const std::string indexFeld = getIndexFeldName(gruppe);
-    const auto zeile = zeilen->find(indexFeld.empty() ? schluessel : normalisiereSchluessel(indexFeld, schluessel));
-    return zeile == zeilen->end() ? ZEILE_UNBEKANNT : zeile->second;
+    const std::string gesucht = indexFeld.empty() ? schluessel : normalisiereSchluessel(indexFeld, schluessel);
+    return wertOder(*zeilen, gesucht, ZEILE_UNBEKANNT);
 }
 
 bool FeldWertIndex::istZeileOhneSchluessel(const std::string& gruppe, const std::vector<int>& praefix) const {

@@ -1,12 +1,11 @@
 #include "rules/core/iteration/UsbNummernAbbildung.h"
 
-#include <algorithm>
-
 #include <boost/lexical_cast.hpp>
 
 #include "rules/core/identifiers/Pfade.h"
 #include "rules/core/iteration/MetaZugriff.h"
 #include "rules/core/meta/IMetaDataValidierung.h"
+#include "rules/core/support/Nachschlagen.h"
 #include "rules/core/support/Text.h"
 
 namespace olvernrules_48_0 {
@@ -19,11 +18,6 @@ bool isMarkierung(int usb) {
 
 int ersterIndex(const RtInternalIdentifier& id) {
     return id.getIndizes().empty() ? INDEX_BELIEBIG : id.getIndizes().front();
-}
-
-int wertOder(const std::map<int, int>& zuordnung, int schluessel, int ersatz) {
-    const auto fund = zuordnung.find(schluessel);
-    return fund == zuordnung.end() ? ersatz : fund->second;
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 #include "rules/core/meta/MetaDatenartVZApp.h"
 #include "rules/core/meta/MetaFeld.h"
 #include "rules/core/support/IIdentifier.h"
+#include "rules/core/support/Nachschlagen.h"
 
 namespace olvernrules_48_0 {
 namespace {
 
 [[noreturn]] void nichtDefiniert(const std::string& was, const std::string& name) {
     throw std::invalid_argument(was + " <" + name + "> in Regelmenge nicht definiert");
-}
-
-int wertOder(const std::map<std::string, int>& werte, const std::string& name, int ersatz) {
-    const auto eintrag = werte.find(name);
-    return eintrag == werte.end() ? ersatz : eintrag->second;
 }
 
 }  // namespace
