@@ -10,9 +10,6 @@ namespace olvernrules_48_0 {
 
 namespace {
 
-/// The instance of the form and the running number.
-constexpr std::size_t ebenenOhneK58TR = 2;
-
 void sammleFelder(const std::string& pfad, const IMetaDataValidierung& meta, std::vector<std::string>& namen) {
     for (const auto& name : meta.getFelder(pfad)) namen.push_back(name);
     for (const auto& unterContainer : meta.getUnterContainer(pfad)) sammleFelder(unterContainer, meta, namen);
@@ -50,13 +47,12 @@ bool isVollzaehlig(const RtInternalIdentifier& instanz, const Mitglieder& mitgli
 std::vector<RtInternalIdentifier> felderUnter(const RtInternalIdentifier& container, const IMetaDataValidierung& meta) {
     std::vector<std::string> namen;
     sammleFelder(container.getPfadName(), meta, namen);
-    const std::size_t ebenen = meta.isNichtK58TR() ? ebenenOhneK58TR : container.getIndizes().size() + 1;
 
     std::vector<RtInternalIdentifier> felder;
     for (const auto& name : namen) {
         std::vector<int> indizes = container.getIndizes();
-        // A pattern with too few indices would match nothing, and the field would go unchecked.
-        indizes.resize(std::max(ebenen, meta.getMaxIndices(name).size()), INDEX_BELIEBIG);
+        // A pattern with another number of indices would match nothing, and the field would go unchecked.
+        indizes.resize(meta.getMaxIndices(name).size(), INDEX_BELIEBIG);
         felder.emplace_back(name, std::move(indizes), container.getUsb());
     }
     return felder;

@@ -32,6 +32,7 @@ TEST_F(FeldWerteSpeicherTest, FollowsSemanticIndicesAndTableColumns) {
     EXPECT_EQ(FakeDaten::beschreibe(speicher.getExternalIdentifier(ueberName)), "/Kopf/Posten/Betrag[1,4,1]");
     EXPECT_FALSE(speicher.hasWert(ohneZeile));
     EXPECT_EQ(speicher.resolveIdentifier(ohneZeile), instanz("Betrag", {1, -5, 1}));
+    EXPECT_EQ(speicher.getWert(mitSchluessel("Betrag", {1, 4, 1}, "Lohn")), "9.99");  // no layer asks for the key
     EXPECT_EQ(speicher.getGruppenIdentifier(mitSchluessel("RateBetrag", {1, -4, 2, 1}, "Zins")),
               mitSchluessel("Art", {1, -4, 1}, "Zins"));
     EXPECT_EQ(speicher.getWert({"Land", {1, 1}, ohneUsb, "Waehrung", {}}), "CHF");

@@ -163,6 +163,18 @@ TEST(FormalePruefung, AMissingIndexFieldGetsItsDefaultOnlyInAFullRun) {
     EXPECT_TRUE(lauf.speicher().isFehlerhaft(instanz("Art", {1, 2, 1}), false));
 }
 
+TEST(FormalePruefung, ValuesKeepToTheirInstancesInWhateverOrderTheyCome) {
+    // The data set orders by path and the store by length of the name: Anzahl comes first in one, Notiz in the other.
+    Probelauf lauf;
+    const std::pair<RtInternalIdentifier, const char*> werte[] = {
+        {instanz("Anzahl", {1, 1}), "1"},   {instanz("Anzahl", {1, 2}), "2"},   {instanz("Kuerzel", {1, 1}), "ABC"},
+        {instanz("Notiz", {1, 1}), "drei"}, {instanz("Notiz", {1, 3}), "vier"},
+    };
+    for (const auto& [id, wert] : werte) lauf.daten.set("/Kopf/" + id.getPfadName(), id.getIndizes(), wert);
+    lauf.voll();
+    for (const auto& [id, wert] : werte) EXPECT_EQ(lauf.speicher().getWert(id), wert);
+}
+
 TEST(FormalePruefung, InAK58TRKindGroupsHaveValuesToo) {
     Probelauf lauf(Variante::K58TR);
     lauf.daten.set("/Kopf/Posten", {1, 1}, "da").set("/Kopf/Posten", {1, 2}, "").set("/Kopf/Posten", {1, 6}, "da");

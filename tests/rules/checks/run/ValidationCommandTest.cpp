@@ -106,6 +106,21 @@ TEST(Teilpruefung, AContainerStandsForAllFieldsBelowIt) {
     }
 }
 
+TEST(Teilpruefung, AContainerWithAnIndexTooManyStillHasItsFieldsChecked) {
+    Probelauf lauf(Variante::K58TR);
+    lauf.daten.set("/Kopf/Posten/Betrag", {1, 2, 1}, "");
+    lauf.teilweise({{"/Kopf/Posten", {1, 2, 0}, ohneUsb}});
+    EXPECT_EQ(lauf.befunde(), Texte{"feldLeer /Kopf/Posten/Betrag[1,2,1]"});
+}
+
+TEST(Teilpruefung, RunsNoRuleWhenTheModeForbidsIt) {
+    Probelauf lauf;
+    lauf.modus.formalePruefungModus = pruefmodus::regelnWennFehlerfrei;
+    lauf.daten.set("/Kopf/Name", {1, 1}, "");
+    lauf.teilweise({{"/Kopf/Name", {1, 1}, ohneUsb}});
+    EXPECT_EQ(lauf.aufrufe, Texte{});
+}
+
 TEST(Teilpruefung, KnowsWhetherItCoversEveryUsbNumber) {
     const struct {
         std::vector<int> nummern;

@@ -60,6 +60,7 @@ TEST(IdentifierTemplate, ReadsTheEnclosingStateWhenAskedTo) {
     auto builder = IdentifierTemplateBuilder().uebernehme(parseIdentifierTemplate("F@e@e"));
     EXPECT_EQ(builder.build().resolve(innen), instanz("F", {6}, 5));
     EXPECT_EQ(builder.setUmgebend(true).build().resolve(innen), instanz("F", {2}, 1));
+    EXPECT_EQ(builder.build().resolve(aussen), instanz("F", {2}, 1));  // nothing encloses it
 }
 
 TEST(IdentifierTemplate, BuilderTakesOverAllButTheSemanticIndex) {

@@ -81,6 +81,15 @@ TEST(IterationsBereich, MarkerLayerRunsOverTheKeysOfEachGroupInstance) {
     EXPECT_EQ(zustaende(bereich), "-2,1,1,-6=K -2,1,2,-6=K -2,1,3,-6=K");
 }
 
+TEST(IterationsBereich, AnEmptyKeyIsVisitedOnce) {
+    MusterSpeicher muster;
+    muster.lege("Art", {1, 1, 1}, "");
+    const IterationsBereich bereich({-2, 1, -6}, {-2, 1, -6}, {"/Kopf/Posten"}, &muster.speicher);
+    auto iterator = bereich.iterator();
+    EXPECT_EQ(iterator.next().getName(), "");
+    EXPECT_FALSE(iterator.hasNext());
+}
+
 TEST(IterationsBereich, BelowAMarkerLayerAnIndexOfAnyRowExists) {
     MusterSpeicher muster;
     muster.lege("Art", {1, 2, 1}, "Zins");
