@@ -11,6 +11,7 @@
 #include "host/api/ResultCodes.h"
 #include "host/cli/CheckOptions.h"
 #include "host/cli/Report.h"
+#include "host/print/PrintEngine.h"
 #include "host/runtime/PluginModule.h"
 #include "host/runtime/TaxOffices.h"
 #include "platform/Files.h"
@@ -61,6 +62,14 @@ int guarded(const Call& call) {
     return resultcode::unbekannterFehler;
 }
 
+/// Names the files that were written, also when a later block fails, and gives the code of the print.
+int print(IOlvernDataProcessingService& service, Request& request) {
+    PrintEngine engine;
+    const int code = guarded([&] { return service.print(request, nullptr, engine); });
+    for (const std::string& path : engine.writtenFiles()) writeLine(std::cout, {"PDF", path});
+    return code;
+}
+
 std::string unpack(const unsigned char* data, std::uint64_t unpackedSize, std::uint64_t compressedSize) {
     std::string text(unpackedSize, '\0');
     uLongf size = unpackedSize;
@@ -87,7 +96,8 @@ int check(Arguments arguments) {
     if (const auto& empfaenger = request.empfaenger()) {
         writeLine(std::cout, {"Empfaenger", empfaenger->id, empfaenger->name});
     }
-    return writeResult(std::cout, code);
+    const bool printing = !options.request.pdfPfad.empty() && isAccepted(code);
+    return writeResult(std::cout, printing ? print(*service, request) : code);
 }
 
 int services(Arguments arguments) {

@@ -87,9 +87,13 @@ void writeFinding(std::ostream& out, const Finding& finding) {
                fields.fehlercode, fields.feldpfad, fields.ersterIndex, fields.letzterIndex, fields.meldung});
 }
 
+bool isAccepted(int code) {
+    return code == resultcode::ok || code == resultcode::hinweiseGefunden;
+}
+
 int writeResult(std::ostream& out, int code) {
     writeLine(out, {"Ergebnis", std::to_string(code), meaningOf(code)});
-    if (code == resultcode::ok || code == resultcode::hinweiseGefunden) return exitstatus::accepted;
+    if (isAccepted(code)) return exitstatus::accepted;
     return code == resultcode::fehlerGefunden ? exitstatus::errorsFound : exitstatus::failed;
 }
 

@@ -1,17 +1,8 @@
 #include "host/api/print/FormatFixationExternalClass.h"
 
-#include "host/api/Factories.h"
+#include "host/api/print/PrintLog.h"
 
 namespace ulvo::print2 {
-namespace {
-
-void logError(const std::string& text) {
-    using namespace plugin2::iface;
-    const auto factory = reinterpret_cast<LoggerFactory>(getFactoryFuncById(FactoryId::logger));
-    if (IPluginLogger* logger = factory != nullptr ? factory() : nullptr) logger->log(loglevel::error, text);
-}
-
-}  // namespace
 
 void FormatFixationExternalClass::hook3() {}
 
@@ -24,7 +15,10 @@ bool FormatFixationExternalClass::exportDataField(FormatState* state, const std:
         exportVariablen->setStringVariable(name, prefix + field->getWert());
         return true;
     }
-    if (!optional) logError("Das Datenfeld >" + id + "< ist nicht vorhanden und kann nicht exportiert werden");
+    if (!optional) {
+        logToHost(plugin2::iface::loglevel::error,
+                  "Das Datenfeld >" + id + "< ist nicht vorhanden und kann nicht exportiert werden");
+    }
     return optional;
 }
 
