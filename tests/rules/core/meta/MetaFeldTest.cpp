@@ -4,6 +4,7 @@
 #include "rules/core/meta/MetaFeld.h"
 #include "rules/core/values/ValidType.h"
 #include "tests/support/ThrownMessage.h"
+#include "tests/support/rules/FakeDefdatenSteuernummer.h"
 #include "tests/support/rules/Musterart.h"
 
 namespace olvernrules_48_0::test {
@@ -219,6 +220,21 @@ TEST(MetaFeld, ConvertsBetweenInternalAndDisplayForm) {
 
     const Einstellungen falsch{{"DezimalTrenner", ";"}};
     EXPECT_THROW(feld("Summe").convert("1.50", &falsch, true, nullptr), UngueltigeDarstellungsInformationException);
+}
+
+TEST(MetaFeld, ChecksAndConvertsATaxNumberWithTheGivenTaxOfficeData) {
+    FakeDefdatenSteuernummer dienst;
+    IDefdatenSteuernummer* const defdaten = &dienst;
+    const IMetaFeld& steuernummer = feld("Steuernummer");
+    const std::string intern = "9181081508155";
+    EXPECT_TRUE(boost::any_cast<bool>(steuernummer.getWertParams("Validierung", {intern, defdaten})));
+
+    const Einstellungen landesform{{"KonvertiereSteuernummer", "j"}};
+    EXPECT_EQ(steuernummer.convert(intern, &landesform, true, defdaten), "181/815/08155@91");
+    EXPECT_EQ(steuernummer.convert("181/815/08155@91", &landesform, false, defdaten), intern);
+    for (const char* falsch : {"181/815/08154@91", "181/815@91", "1@77"}) {
+        EXPECT_THROW(steuernummer.convert(falsch, &landesform, false, defdaten), FormalUngueltigException) << falsch;
+    }
 }
 
 TEST(MetaFeld, RefusesToConvertAnInvalidValueWhoseErrorTextIsEmpty) {
