@@ -17,7 +17,7 @@ constexpr std::string_view help = R"(Loads the checkZiBo plug-in and calls its s
   ulvohost check KIND FILE [OPTION...]   read and check a payload
       --testfall                  the request is a test case
       --rules all|errors|hints    the rules to run; default: all. With hints, no error is reported
-      --teilpruefung              partial check; it covers no field of these kinds
+      --teilpruefung              partial check: for these kinds the formal check alone, no rule
       --set KEY=VALUE             a setting:
             test.datum=yyyyMMddhhmmss   the time that the rules take for now; needs --testfall
             druck.vorlage=FILE          another print template
