@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Examples.h"
+#include "tests/support/RunCheck.h"
 #include "tests/support/Transfer.h"
 
 namespace ulvo::test {
@@ -16,18 +17,6 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 constexpr char accepted[] = "Empfaenger\tL\tCS\nErgebnis\t0\tKeine Fehler gefunden\n";
-
-ProgramOutput check(const std::string& kind, const std::string& xml, std::vector<std::string> options = {}) {
-    const TemporaryDirectory folder;
-    options.insert(options.begin(), {"check", kind, folder.write("payload.xml", xml)});
-    return ulvohost(options);
-}
-
-/// The code of the last line.
-int resultCode(const ProgramOutput& run) {
-    const std::string label = "Ergebnis\t";
-    return std::stoi(run.out.substr(run.out.rfind(label) + label.size()));
-}
 
 std::string stornoBlocks(int count) {
     std::string blocks;
