@@ -46,7 +46,7 @@ int createPdf(PluginContext* kontext, IProcessingData& daten, IPrintEngine& engi
     const bool mehrere = anzahl > 1;
 
     // A host may print a payload that it has not processed, so the tickets cannot be taken as checked.
-    int code = pruefeTicketsFuerDateinamen(*liste, ohneDatei, mehrere);
+    int code = pruefeTicketsFuerDateinamen(*liste, parameter.getPdfDateiname(), ohneDatei, mehrere);
     try {
         for (unsigned i = 0; i < anzahl && code == resultcode::ok; ++i) {
             OZUDaten& block = *liste->at(i);

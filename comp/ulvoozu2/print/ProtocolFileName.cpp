@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "comp/ulvoozu2/Logging.h"
 #include "comp/ulvoozu2/ResultCodes.h"
@@ -21,7 +22,18 @@ bool enthaeltSteuerzeichen(std::string_view utf8) {
            std::ranges::adjacent_find(utf8, istC1Steuerzeichen) != utf8.end();
 }
 
-bool taugtAlsPfadteil(std::string_view ticket) {
+/// Without a ticket "%t/a.pdf" begins at the root, and "..%t/a.pdf" leads upwards.
+bool ordnerBrauchtTicket(const std::string& pdfPfad) {
+    std::vector<std::string> ordner = util::split(pdfPfad, "/\\");
+    ordner.pop_back();
+    return std::ranges::any_of(ordner, [](const std::string& name) {
+        const std::string rest = util::replaceAll(name, ticketPlatzhalter, "");
+        return rest != name && (rest.empty() || rest == "." || rest == "..");
+    });
+}
+
+bool taugtAlsPfadteil(std::string_view ticket, const std::string& pdfPfad) {
+    if (ticket.empty()) return !ordnerBrauchtTicket(pdfPfad);
     return ticket != "." && ticket != ".." && ticket.find_first_of("/\\:") == std::string_view::npos &&
            !enthaeltSteuerzeichen(ticket);
 }
@@ -46,11 +58,11 @@ std::string getProtocolFileName(plugin2::iface::PluginContext* /*kontext*/, cons
     return (mehrereBloecke ? mitTicket(pfad, ticket) : pfad).getText();
 }
 
-int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, bool ohneDatei, bool mehrereBloecke) {
+int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, const std::string& pdfPfad, bool ohneDatei, bool mehrereBloecke) {
     if (ohneDatei || !mehrereBloecke) return resultcode::ok;
     for (const auto& block : liste) {
         const std::string& ticket = block->getNutzdatenTicket();
-        if (!taugtAlsPfadteil(ticket)) {
+        if (!taugtAlsPfadteil(ticket, pdfPfad)) {
             log(loglevel::error, "Das Nutzdatenticket \"", ticket, "\" kann nicht Teil eines PDF-Dateinamens sein");
             return resultcode::pdfNichtSchreibbar;
         }

@@ -99,7 +99,7 @@ int CheckPrintWriteAccess::execute(IProcessingData& daten, ProcessingContext& ko
     }
 
     const bool mehrereBloecke = liste->size() > 1;
-    int code = PrintUtils::pruefeTicketsFuerDateinamen(*liste, ohneDatei, mehrereBloecke);
+    int code = PrintUtils::pruefeTicketsFuerDateinamen(*liste, parameter.getPdfDateiname(), ohneDatei, mehrereBloecke);
     for (std::size_t i = 0; i < liste->size() && code == resultcode::ok; ++i) {
         const std::string name =
             PrintUtils::getProtocolFileName(kontext.getPluginContext(), parameter.getPdfDateiname(),

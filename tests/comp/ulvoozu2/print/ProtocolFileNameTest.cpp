@@ -30,12 +30,22 @@ TEST_F(ProtocolFileName, RefusesATicketThatCouldLeaveTheFolder) {
     const test::Texts unsicher{".", "..", "a/b", "a\\b", "C:", "a\nb", "\x7F", "a\xC2\x85", std::string("a\0b", 3)};
     for (const std::string& ticket : unsicher) {
         const OZUNutzdatenListe& liste = setBloecke({"T1", ticket});
-        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, false, true), 610501004) << ticket;
+        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, "a.pdf", false, true), 610501004) << ticket;
         EXPECT_TRUE(host.hasLogged('"' + ticket + '"'));
-        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, true, true), 0) << ticket;
-        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, false, false), 0) << ticket;
+        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, "a.pdf", true, true), 0) << ticket;
+        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, "a.pdf", false, false), 0) << ticket;
     }
-    EXPECT_EQ(pruefeTicketsFuerDateinamen(setBloecke({"", "a..b", "...", "a b", "Größe§"}), false, true), 0);
+    EXPECT_EQ(pruefeTicketsFuerDateinamen(setBloecke({"", "a..b", "...", "a b", "Größe§"}), "a.pdf", false, true), 0);
+}
+
+TEST_F(ProtocolFileName, RefusesAnEmptyTicketOnlyWhereItWouldTakeAFolderAway) {
+    const OZUNutzdatenListe& liste = setBloecke({"T1", ""});
+    for (const char* pfad : {"%t/a.pdf", "%t%t\\a.pdf", "out/%t/a.pdf", "..%t/a.pdf"}) {
+        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, pfad, false, true), 610501004) << pfad;
+    }
+    for (const char* pfad : {"/out/../%t.pdf", "fall%t/a.pdf", ""}) {
+        EXPECT_EQ(pruefeTicketsFuerDateinamen(liste, pfad, false, true), 0) << pfad;
+    }
 }
 
 }  // namespace
