@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "util/Utf8.h"
 #include "util/xml/XmlResultSet.h"
@@ -71,6 +72,30 @@ void skipTag(std::string_view& rest) {
     }
 }
 
+struct Content {
+    std::string text;
+    bool hasElement = false;
+};
+
+Content readContent(std::string_view rest) {
+    Content content;
+    while (!rest.empty()) {
+        const std::string_view characters = takeUntil(rest, "<");
+        content.text += decodeEntities(characters.data(), characters.size());
+        if (takePrefix(rest, "![CDATA[")) {
+            content.text += takeUntil(rest, "]]>");
+        } else if (takePrefix(rest, "!--")) {
+            takeUntil(rest, "-->");
+        } else if (takePrefix(rest, "?")) {
+            takeUntil(rest, "?>");
+        } else if (!rest.empty()) {
+            content.hasElement = true;
+            skipTag(rest);
+        }
+    }
+    return content;
+}
+
 }  // namespace
 
 std::string decodeEntities(const char* data, std::size_t length) {
@@ -89,21 +114,13 @@ std::string decodeEntities(const char* data, std::size_t length) {
 }
 
 std::string textContent(std::string_view content) {
-    std::string text;
-    while (!content.empty()) {
-        const std::string_view characters = takeUntil(content, "<");
-        text += decodeEntities(characters.data(), characters.size());
-        if (takePrefix(content, "![CDATA[")) {
-            text += takeUntil(content, "]]>");
-        } else if (takePrefix(content, "!--")) {
-            takeUntil(content, "-->");
-        } else if (takePrefix(content, "?")) {
-            takeUntil(content, "?>");
-        } else {
-            skipTag(content);
-        }
-    }
-    return text;
+    return readContent(content).text;
+}
+
+std::optional<std::string> simpleContent(std::string_view content) {
+    Content read = readContent(content);
+    if (read.hasElement) return std::nullopt;
+    return std::move(read.text);
 }
 
 }  // namespace ulvo::util::xml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,8 @@ std::string decodeEntities(const char* data, std::size_t length);
 /// The characters of the well-formed content of an element, those of its descendants included: references are
 /// resolved, CDATA sections opened, and tags, comments and processing instructions left out. Line ends stay as written.
 std::string textContent(std::string_view content);
+
+/// The same, but nothing when the content holds an element.
+std::optional<std::string> simpleContent(std::string_view content);
 
 }  // namespace ulvo::util::xml

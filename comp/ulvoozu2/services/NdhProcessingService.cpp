@@ -37,7 +37,7 @@ Spalten addSpalten(XmlQuery& query, unsigned maxBloecke) {
         spalten.bloecke = query.add({"/Olvern/DatenTeil/Nutzdatenblock", XmlQuery::unlimited});
     }
     spalten.info =
-        query.add({"/Olvern[1]/DatenTeil[1]/Nutzdatenblock/NutzdatenHeader[1]/Zusatz[1]/Info", XmlQuery::unlimited});
+        query.add({"/Olvern/DatenTeil/Nutzdatenblock/NutzdatenHeader/Zusatz/Info", XmlQuery::unlimited});
     const std::string empfaenger = "/Olvern[1]/DatenTeil[1]/Nutzdatenblock[1]/NutzdatenHeader[1]/Empfaenger[1]";
     spalten.empfaenger = query.add({empfaenger, 1});
     spalten.empfaengerId = query.add({empfaenger + "/@id", 1});
@@ -62,6 +62,14 @@ int pruefeHeader(const XmlResultSet& result, const Spalten& spalten) {
         return resultcode::empfaengerFalsch;
     }
     return resultcode::ok;
+}
+
+/// The text of a column's first element, however it is written. Child elements stay in it as markup, so that it
+/// passes no check.
+std::string liesText(const XmlResultSet& result, std::size_t spalte) {
+    const auto [data, length] = result.getRawValues(spalte).front();
+    const std::optional<std::string> text = util::xml::simpleContent({data, length});
+    return text ? *text : result.getString(spalte);
 }
 
 }  // namespace
@@ -131,7 +139,7 @@ int NdhProcessingService::parseHeader(IProcessingData& job, XmlQuery& query, Xml
     std::string empfaenger;
     std::string empfaengerId;
     try {
-        empfaenger = result.getString(spalten.empfaenger);
+        empfaenger = liesText(result, spalten.empfaenger);
         empfaengerId = result.getString(spalten.empfaengerId);
     } catch (const XmlResultSet::ParseException& fehler) {
         log(loglevel::error, "Fehler beim Lesen der XML-Daten: ", fehler.what(), fehler.xpath);

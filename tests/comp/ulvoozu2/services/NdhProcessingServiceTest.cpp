@@ -47,6 +47,9 @@ TEST_F(NdhProcessingServiceTest, HandsTheCheckedRecipientToTheRequestAsAState) {
         const char* ausgang;
     } cases[] = {
         {"C", "<Empfaenger id='&#76;'>C&#83;</Empfaenger>", "0 L CS"},
+        {"C", "<Empfaenger id='L'><![CDATA[C]]><!--&#;-->S</Empfaenger>", "0 L CS"},
+        {"C", "<Empfaenger id='L'><b>CS</b></Empfaenger>", "610001869 - -"},
+        {"C", "<Empfaenger id='L'/>", "610001869 - -"},
         {"C", "<Empfaenger id='L'> CS</Empfaenger>", "610001869 - -"},
         {"F", "<Empfaenger id='F'>9198</Empfaenger>", "0 L BY"},
         {"F", "<Empfaenger id='F'>9199</Empfaenger>", "610001038 - -"},
@@ -104,7 +107,7 @@ TEST_F(NdhProcessingServiceTest, CountsTheBlocks) {
 TEST_F(NdhProcessingServiceTest, FindsAForbiddenInfoHoweverItIsWritten) {
     const auto mitInfo = [&](const std::string& info) {
         const std::string zusatz = element("Zusatz", "<Info/>" + element("Info", info));
-        return lies(dokument(nutzdatenblock(anCs) + nutzdatenblock(zusatz)), "2");
+        return lies(dokument(nutzdatenblock(anCs) + nutzdatenblock("<Zusatz/>" + zusatz)), "2");
     };
     for (const char* info :
          {"#!", "<![CDATA[#!]]>x", "<!--c-->#<?p?>!", "&#35;&#x21;", "#!<![CDATA[&]]>", "<b>#!</b>"}) {
@@ -127,7 +130,7 @@ TEST_F(NdhProcessingServiceTest, SaysWhyAHeaderCannotBeRead) {
         {dokument(nutzdatenblock("")), 610001869, "Empfaenger-Element konnte im NutzdatenHeader nicht gefunden werden"},
         {dokument(nutzdatenblock("<Empfaenger xmlns:id='L'>CS</Empfaenger>")), 610001869,
          "Empfaenger id-Attribut konnte im NutzdatenHeader nicht gefunden werden"},
-        {dokument(nutzdatenblock("<Empfaenger id='L'><!--&#;--></Empfaenger>")), xmlFehlerhaft,
+        {dokument(nutzdatenblock("<Empfaenger id='L'><b/><!--&#;--></Empfaenger>")), xmlFehlerhaft,
          "nicht zulaessig bei /Olvern[1]/DatenTeil[1]/Nutzdatenblock[1]/NutzdatenHeader[1]/Empfaenger[1]"},
         {"<?xml version='1.0' encoding='ISO-8859-15'?>" + gueltig, xmlFehlerhaft, einlesen + "Falsches Encoding"},
         {"<!DOCTYPE Olvern [<!ENTITY e 'x'>]>" + gueltig, xmlFehlerhaft, einlesen},
