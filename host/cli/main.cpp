@@ -36,7 +36,8 @@ constexpr std::string_view help = R"(Loads the checkZiBo plug-in and calls its s
   ulvohost schema KIND [NAME]            a schema; without NAME the entry schema
 
 KIND is AbrufcodeAntrag, AbrufcodeStorno, SpezRechtAntrag, SpezRechtFreischaltung, SpezRechtListe, SpezRechtStorno
-or SpezRechtTeilnahme.
+or SpezRechtTeilnahme. Of the two Abrufcode kinds only the NutzdatenHeader is checked. No payload is validated against
+a schema.
 
 check writes tab-separated lines; a tab or line break inside a value is written as \t, \n or \r:
   Fehler or Hinweis, ticket, rule, error code, field, first index, last index, message     one for each finding
