@@ -119,6 +119,11 @@ bool XPathMapping::findeIdentifier(std::string_view xpath, OZUIdentifier& out) c
     return true;
 }
 
+bool XPathMapping::hatFelderUnter(std::string_view xpath) const {
+    const std::string anfang = pruefeXPathSyntax(xpath).pfad + '/';
+    return std::ranges::any_of(tabelle_->nachXPath, [&](const auto& paar) { return paar.first.starts_with(anfang); });
+}
+
 std::string XPathMapping::getXPath(const IIdentifier* feld) const {
     if (feld == nullptr) return {};
     if (feld->getUsb() != ohneUsb) {

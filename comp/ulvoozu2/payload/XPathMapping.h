@@ -33,6 +33,8 @@ public:
     /// these steps. Throws `InvalidXPathSyntax` unless `xpath` is well formed and all its indices are numbers.
     /// One pass over the text and one lookup: cheap enough for every value of a document.
     bool findeIdentifier(std::string_view xpath, OZUIdentifier& out) const;
+    /// Whether some pattern leads through the element at `xpath`, whatever the indices. Throws `InvalidXPathSyntax`.
+    bool hatFelderUnter(std::string_view xpath) const;
     /// The place of a field instance, with [*] for an index that it does not tell; "" when it has none.
     std::string getXPath(const IIdentifier* feld) const;
 

@@ -58,7 +58,8 @@ std::string getProtocolFileName(plugin2::iface::PluginContext* /*kontext*/, cons
     return (mehrereBloecke ? mitTicket(pfad, ticket) : pfad).getText();
 }
 
-int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, const std::string& pdfPfad, bool ohneDatei, bool mehrereBloecke) {
+int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, const std::string& pdfPfad, bool ohneDatei,
+                                bool mehrereBloecke) {
     if (ohneDatei || !mehrereBloecke) return resultcode::ok;
     for (const auto& block : liste) {
         const std::string& ticket = block->getNutzdatenTicket();

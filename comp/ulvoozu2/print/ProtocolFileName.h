@@ -18,6 +18,7 @@ std::string getProtocolFileName(plugin2::iface::PluginContext* kontext, const st
 /// Refuses, with a log line and `resultcode::pdfNichtSchreibbar`, the first ticket that `getProtocolFileName` would put
 /// into a path although it could lead out of the chosen folder: one that holds a slash, a backslash, a colon or a
 /// control character, or is "." or "..", or is empty where `pdfPfad` names a folder after it.
-int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, const std::string& pdfPfad, bool ohneDatei, bool mehrereBloecke);
+int pruefeTicketsFuerDateinamen(const OZUNutzdatenListe& liste, const std::string& pdfPfad, bool ohneDatei,
+                                bool mehrereBloecke);
 
 }  // namespace ulvo::ozu2::PrintUtils

@@ -60,13 +60,12 @@ XPathReaderHandler::XPathReaderHandler(OZUNutzdatenListe& liste, const XPathMapp
 
 void XPathReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localname, const XMLCh* /*qname*/,
                                       const Attributes& attributes) {
-    text_.clear();
     std::string name = transkodiere(localname);
     const int index = ++elemente_.back().kinder[name];
     const std::size_t elternPfadLaenge = pfad_.size();
     pfad_.append(1, '/').append(name).append(1, '[').append(std::to_string(index)).append(1, ']');
 
-    elemente_.push_back({std::move(name), elternPfadLaenge});
+    elemente_.push_back({std::move(name), elternPfadLaenge, text_.size()});
     elemente_.back().rolle = beginneElement(attributes);
     startOffset_ = reader_->getSrcOffset();
 }
@@ -79,9 +78,9 @@ void XPathReaderHandler::characters(const XMLCh* chars, XMLSize_t length) {
 void XPathReaderHandler::endElement(const XMLCh* /*uri*/, const XMLCh* /*localname*/, const XMLCh* /*qname*/) {
     beendeElement(elemente_.back());
     pfad_.resize(elemente_.back().elternPfadLaenge);
+    text_.resize(elemente_.back().textBeginn);
     elemente_.pop_back();
     elemente_.back().hatInhalt = true;
-    text_.clear();
     endOffset_ = reader_->getSrcOffset();
 }
 
@@ -161,7 +160,7 @@ void XPathReaderHandler::beendeElement(const OffenesElement& element) {
             nutzdaten_.offen = false;
             break;
         case Rolle::feld:
-            leseFeldwert(pfad_, transkodiere(text_));
+            leseFeldwert(pfad_, eigenerText());
             if (feldZaehler_++ % felderJeFortschritt == 0) meldeLesefortschritt(progress_, startOffset_, xmlLaenge_);
             break;
     }
@@ -212,11 +211,11 @@ void XPathReaderHandler::readNutzdatenheaderElementAttribute(const std::string& 
 void XPathReaderHandler::readNutzdatenheaderWert(const OffenesElement& element) {
     const auto ist = [&](std::string_view name) { return element.rolle == Rolle::headerFeld && element.name == name; };
     if (ist("NutzdatenTicket")) {
-        aktuellerBlock_->setNutzdatenTicket(transkodiere(text_));
+        aktuellerBlock_->setNutzdatenTicket(eigenerText());
     } else if (ist("Empfaenger")) {
-        aktuellerBlock_->setEmpfaenger(transkodiere(text_));
+        aktuellerBlock_->setEmpfaenger(eigenerText());
     } else if (ist("DatenLieferant")) {
-        aktuellerBlock_->setDatenLieferant(transkodiere(text_));
+        aktuellerBlock_->setDatenLieferant(eigenerText());
     } else {
         warne(meldungVon("readNutzdatenheaderWert", "Unerwartetes Element: " + element.name + " in Nutzdatenheader"));
     }
@@ -224,9 +223,9 @@ void XPathReaderHandler::readNutzdatenheaderWert(const OffenesElement& element) 
 
 void XPathReaderHandler::readHerstellerWert(const std::string& element) {
     if (element == "ProduktName") {
-        aktuellerBlock_->setProduktName(transkodiere(text_));
+        aktuellerBlock_->setProduktName(eigenerText());
     } else if (element == "ProduktVersion") {
-        aktuellerBlock_->setProduktVersion(transkodiere(text_));
+        aktuellerBlock_->setProduktVersion(eigenerText());
     } else {
         warne(meldungVon("readHerstellerWert", "Unerwartetes Element: " + element + " in Hersteller"));
     }
@@ -240,10 +239,12 @@ void XPathReaderHandler::leseAttribute(const Attributes& attributes) {
         const std::string wert = transkodiere(attributes.getValue(i));
         if (istDatenart && attribut == "version") {
             aktuellerBlock_->setDatenartVersion(wert);
+            // The empty element of some other kind must not pass for a request without fields.
+            if (mapping_.hatFelderUnter(pfad_)) elemente_.back().hatInhalt = true;
         } else {
             leseAttributwert(pfad_ + "/@" + attribut, wert);
+            elemente_.back().hatInhalt = true;
         }
-        elemente_.back().hatInhalt = true;
     }
 }
 
@@ -286,6 +287,10 @@ std::string XPathReaderHandler::transkodiere(std::u16string_view text) {
     } catch (const std::runtime_error& fehler) {
         wirfFehler(resultcode::xmlFehlerhaft, fehler.what());
     }
+}
+
+std::string XPathReaderHandler::eigenerText() {
+    return transkodiere(std::u16string_view(text_).substr(elemente_.back().textBeginn));
 }
 
 std::string XPathReaderHandler::position() const {

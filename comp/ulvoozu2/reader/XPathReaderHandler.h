@@ -63,8 +63,9 @@ private:
     struct OffenesElement {
         std::string name;
         std::size_t elternPfadLaenge = 0;
+        std::size_t textBeginn = 0;
         Rolle rolle = Rolle::ohneBedeutung;
-        bool hatInhalt = false;                  ///< It has had a child or an attribute that was read.
+        bool hatInhalt = false;                  ///< Without a text it is a container, not an empty field.
         std::map<std::string, int> kinder = {};  ///< How many it has had of each name.
     };
 
@@ -98,6 +99,8 @@ private:
     void belastePfadBudget(const std::string& pfad);
 
     std::string transkodiere(std::u16string_view text);
+    /// The characters of the innermost open element, without those of its children.
+    std::string eigenerText();
     std::string position() const;
     void warne(const std::string& meldung) const;
     [[noreturn]] void wirfFehler(int code, const std::string& meldung);
@@ -121,7 +124,8 @@ private:
     std::vector<OffenesElement> elemente_;  ///< The document itself, then the open elements.
     std::string pfad_;                      ///< The concrete XPath of the innermost one.
     std::size_t pfadBudget_;                ///< How many more bytes of XPaths the document may cause.
-    /// The characters since the last tag. They stay UTF-16 since the parser may deliver a surrogate pair in halves.
+    /// The open elements' own characters, one element's after another's. They stay UTF-16 since the parser may deliver
+    /// a surrogate pair in halves.
     std::u16string text_;
     bool imInfo_ = false;
     std::u16string infoText_;  ///< All characters of the open Info element, across child elements.

@@ -36,8 +36,7 @@ Spalten addSpalten(XmlQuery& query, unsigned maxBloecke) {
     } else if (maxBloecke != beliebigVieleBloecke) {
         spalten.bloecke = query.add({"/Olvern/DatenTeil/Nutzdatenblock", XmlQuery::unlimited});
     }
-    spalten.info =
-        query.add({"/Olvern/DatenTeil/Nutzdatenblock/NutzdatenHeader/Zusatz/Info", XmlQuery::unlimited});
+    spalten.info = query.add({"/Olvern/DatenTeil/Nutzdatenblock/NutzdatenHeader/Zusatz/Info", XmlQuery::unlimited});
     const std::string empfaenger = "/Olvern[1]/DatenTeil[1]/Nutzdatenblock[1]/NutzdatenHeader[1]/Empfaenger[1]";
     spalten.empfaenger = query.add({empfaenger, 1});
     spalten.empfaengerId = query.add({empfaenger + "/@id", 1});

@@ -17,11 +17,12 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 
 constexpr char accepted[] = "Empfaenger\tL\tCS\nErgebnis\t0\tKeine Fehler gefunden\n";
+constexpr char anCs[] = "<Empfaenger id='L'>CS</Empfaenger>";
 
 std::string stornoBlocks(int count) {
     std::string blocks;
     for (int i = 0; i < count; ++i) {
-        blocks += nutzdatenblock(element("NutzdatenTicket", std::to_string(i)) + "<Empfaenger id='L'>CS</Empfaenger>",
+        blocks += nutzdatenblock(element("NutzdatenTicket", std::to_string(i)) + anCs,
                                  "<SpezRechtStorno version='3'><AntragsID>a</AntragsID></SpezRechtStorno>");
     }
     return dokument(blocks);
@@ -81,6 +82,10 @@ TEST(Check, ReachesEveryCodeThatAPayloadCanCause) {
         {"SpezRechtAntrag", replaced(antrag, "</Recht>", "</Recht><Unbekannt>1</Unbekannt>"), 610001002},
         {"SpezRechtAntrag", replaced(antrag, "</Recht>", "</Recht><Recht>AbrufEBelege</Recht>"), 610001002},
         {"SpezRechtAntrag", example("SpezRechtStorno"), 610001002},
+        {"SpezRechtAntrag", replaced(antrag, "<Veranlagungsjahre>", "<Veranlagungsjahre>2023"), 610001002},
+        {"SpezRechtAntrag", replaced(antrag, ">CS<", ">BY<b/>CS<"), 610001869},
+        {"SpezRechtListe", dokument(nutzdatenblock(anCs, "<SpezRechtListe version='7'/>")), 0},
+        {"SpezRechtListe", dokument(nutzdatenblock(anCs, "<SpezRecht version='7'/>")), 610001002},
         {"SpezRechtAntrag", dokument(""), 610001032},
         {"SpezRechtFreischaltung", replaced(example("SpezRechtFreischaltung"), ">T2<", ">T1<"), 610001865},
         {"SpezRechtAntrag", replaced(antrag, ">CS<", ">BY<"), 610001869},
