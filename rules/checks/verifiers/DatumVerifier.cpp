@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "rules/checks/dates/Kalender.h"
 #include "rules/checks/verifiers/FehlerIds.h"
 #include "rules/checks/verifiers/Ziffern.h"
 #include "rules/core/support/Regex.h"
@@ -10,17 +11,15 @@
 namespace olvernrules_48_0 {
 namespace {
 
+/// In this century every fourth year is a leap year, the first included.
+constexpr int jahrhundert = 2000;
+
 int zahlAb(std::string_view datum, std::size_t position) {
     return alsZahl(datum.substr(position, 2));
 }
 
 bool istMonat(int monat) {
     return monat >= 1 && monat <= 12;
-}
-
-int tageImMonat(int monat, int jahr) {
-    if (monat == 2) return jahr % 4 == 0 ? 29 : 28;
-    return monat == 4 || monat == 6 || monat == 9 || monat == 11 ? 30 : 31;
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ unsigned DatumTTMMJJVerifier::pruefe(const std::string& wert, IDefdatenSteuernum
     if (!aufbau.matches(wert)) return fehlerid::datum;
     const int tag = zahlAb(wert, 0);
     const int monat = zahlAb(wert, 3);
-    const int jahr = zahlAb(wert, 6);
+    const int jahr = jahrhundert + zahlAb(wert, 6);
     return istMonat(monat) && tag >= 1 && tag <= tageImMonat(monat, jahr) ? fehlerid::gueltig : fehlerid::datum;
 }
 

@@ -71,6 +71,7 @@ TEST(Vordefiniert, ChecksTheDisplayFormOnlyWhenTheSettingAsksForIt) {
         {"EinheitswertAktenzeichen", "ungueltigesEinheitswertAktenzeichen", "1121081508157", "2181508157@BE",
          "2181508156@BE"},
         {"Bundessteuernummer", "ungueltigeBundessteuernummer", "9116081508157", "9116081508157", "9116081508156"},
+        {"Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer", "9181", "9181", "9182"},
         {"Laenderkuerzel", "ungueltigesLaenderkuerzel", "BY", "BY", "BX"},
     };
     FakeDefdatenSteuernummer dienst;

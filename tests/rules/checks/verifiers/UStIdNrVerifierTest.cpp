@@ -8,7 +8,7 @@
 #include "rules/checks/verifiers/vat/UstIdNrValidatorRegistry.h"
 #include "tests/support/rules/VerifierFaelle.h"
 
-// The expected values come from a separate implementation of the countries' rules.
+// The expected values were worked out from the countries' rules, without the code under test.
 namespace olvernrules_48_0::test {
 namespace {
 
