@@ -10,6 +10,7 @@
 #include "comp/ulvoozu2/HostServices.h"
 #include "comp/ulvoozu2/Logging.h"
 #include "comp/ulvoozu2/ResultCodes.h"
+#include "comp/ulvoozu2/reader/Parsermeldung.h"
 #include "comp/ulvoozu2/reader/ReaderException.h"
 #include "comp/ulvoozu2/reader/XPathReaderHandler.h"
 #include "util/xml/SafeReader.h"
@@ -23,7 +24,7 @@ int parse(xercesc::SAX2XMLReader& reader, const std::string& xml) {
         reader.parse(util::xml::MemorySource(xml, "sonstige Datenarten (XPath, in Memory)"));
         return resultcode::ok;
     } catch (const ReaderException& fehler) {
-        log(loglevel::error, vorspann, fehler.getMeldung());
+        log(loglevel::error, vorspann, ohneFreischaltcode(fehler.getMeldung(), xml));
         return fehler.getFehlercode();
     } catch (const std::exception& fehler) {
         log(loglevel::error, vorspann, fehler.what());

@@ -7,6 +7,7 @@
 #include "comp/ulvoozu2/HostServices.h"
 #include "comp/ulvoozu2/Logging.h"
 #include "comp/ulvoozu2/ResultCodes.h"
+#include "comp/ulvoozu2/reader/Parsermeldung.h"
 #include "comp/ulvoozu2/steps/BlockChecks.h"
 #include "comp/ulvoozu2/steps/CheckEmpfaenger.h"
 #include "util/Conversions.h"
@@ -43,9 +44,9 @@ Spalten addSpalten(XmlQuery& query, unsigned maxBloecke) {
     return spalten;
 }
 
-int pruefeHeader(const XmlResultSet& result, const Spalten& spalten) {
+int pruefeHeader(const XmlResultSet& result, const Spalten& spalten, std::string_view xml) {
     if (result.hasError()) {
-        log(loglevel::error, "Fehler beim Einlesen der XML-Daten: ", result.getErrorMessage());
+        log(loglevel::error, "Fehler beim Einlesen der XML-Daten: ", ohneFreischaltcode(result.getErrorMessage(), xml));
         return resultcode::xmlFehlerhaft;
     }
     for (const auto& [data, length] : result.getRawValues(spalten.info)) {
@@ -133,7 +134,7 @@ int NdhProcessingService::parseHeader(IProcessingData& job, XmlQuery& query, Xml
     const Spalten spalten = addSpalten(query, maxBloecke);
     const std::string& xml = job.getXml();
     util::xml::parseXml(result, xml.data(), xml.size(), query, "", nullptr, "UTF-8");
-    if (const int rc = pruefeHeader(result, spalten); rc != resultcode::ok) return rc;
+    if (const int rc = pruefeHeader(result, spalten, xml); rc != resultcode::ok) return rc;
 
     std::string empfaenger;
     std::string empfaengerId;

@@ -1,0 +1,44 @@
+// A program of its own, so that the ThreadSanitizer build needs no other test.
+
+#include <cstddef>
+#include <latch>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/runtime/Host.h"
+#include "tests/support/EveryService.h"
+
+namespace ulvo::test {
+namespace {
+
+/// What each thread gets from a module that has only just been loaded.
+std::vector<std::vector<Outcome>> startCold(std::size_t threadCount) {
+    const host::PluginModule module(modulePath);
+    std::vector<std::vector<Outcome>> outcomes(threadCount);
+    std::latch start(static_cast<std::ptrdiff_t>(threadCount));
+    std::vector<std::thread> threads;
+    for (std::vector<Outcome>& own : outcomes) {
+        threads.emplace_back([&] {
+            start.arrive_and_wait();
+            own = useEveryService(module);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return outcomes;
+}
+
+TEST(Threads, EightStartingColdAtOnceGetTheResultsOfOne) {
+    host::Settings settings;
+    settings.set("log.regeln", "on");
+    const host::Host host(settings);
+
+    const auto together = startCold(8);
+    const std::vector<Outcome> alone = startCold(1).front();
+    ASSERT_EQ(alone.front(), (Outcome{.code = 0, .empfaenger = "CS"}));
+    for (const std::vector<Outcome>& outcomes : together) EXPECT_EQ(outcomes, alone);
+}
+
+}  // namespace
+}  // namespace ulvo::test
