@@ -148,10 +148,13 @@ Error writeFileAtomically(std::string_view path, std::string_view content) {
     if (!native.ok()) return native.error;
 
     char existing[PATH_MAX];
-    if (!::realpath(native.value.c_str(), existing)) {
-        return errno == ENOENT ? replaceThroughTemporary(native.value, content, std::nullopt) : lastError();
-    }
     struct stat status;
+    if (!::realpath(native.value.c_str(), existing)) {
+        if (errno != ENOENT) return lastError();
+        // A link that leads to no file, as /dev/stdout does for a pipe: the rename would replace the link itself.
+        if (::lstat(native.value.c_str(), &status) == 0) return Error::accessDenied;
+        return replaceThroughTemporary(native.value, content, std::nullopt);
+    }
     if (::stat(existing, &status) != 0) return lastError();
     if (!S_ISREG(status.st_mode)) return Error::accessDenied;
     if (const Error error = checkAccess(existing, W_OK); error != Error::none) return error;

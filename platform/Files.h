@@ -32,7 +32,7 @@ Result<std::string> readFile(std::string_view path);
 
 /// Writes a temporary file beside the target and renames it, so that a reader finds the old content or the new, never
 /// a part. A file that is replaced keeps its permissions, and a failure leaves nothing behind. A target that is
-/// read-only or no regular file is refused.
+/// read-only or no regular file, or a link that leads to none, is refused.
 [[nodiscard]] Error writeFileAtomically(std::string_view path, std::string_view content);
 
 /// Removes a file, or a symbolic link itself.

@@ -81,6 +81,10 @@ TEST_F(Files, AtomicWriteKeepsPermissionsAndLinks) {
     EXPECT_EQ(readFile(file).value, "new");
     EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
     EXPECT_EQ(entries(), 2);
+
+    fs::remove(file);
+    EXPECT_EQ(writeFileAtomically(directory / "link", "new"), Error::accessDenied);
+    EXPECT_TRUE(fs::is_symlink(directory / "link"));
 }
 
 TEST_F(Files, FailedAtomicWriteLeavesEverythingAsItWas) {
