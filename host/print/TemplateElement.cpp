@@ -77,6 +77,10 @@ private:
 }  // namespace
 
 TemplateElement TemplateElement::parse(std::string_view xml) {
+    // The plug-in passes on a setting that names no file as if it were the template.
+    if (!util::contains(xml, "<")) {
+        throw PrintError("Die Druckvorlage ist weder ein XML-Text noch der Pfad einer lesbaren XML-Datei");
+    }
     return TreeBuilder().read(xml);
 }
 

@@ -1,5 +1,6 @@
 // The engine, driven by the loaded plug-in for a host that prints without processing.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -100,6 +101,7 @@ TEST_F(PrintEngine, SaysWhatIsWrongWithATemplate) {
         const char* to;
         const char* logged;
     } cases[] = {
+        {smallTemplate, "vertippt.xml", "noch der Pfad einer lesbaren XML-Datei"},
         {"</fixierungen>", "", "Zeile 21: kein wohlgeformtes XML"},
         {"<ulvoprint>", "<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/passwd'>]><ulvoprint>", "Entitaeten"},
         {"XMLHaruDruckText", "XMLHaruBild", "Zeile 3: <registrierklasse>: die Klasse XMLHaruBild ist unbekannt"},
@@ -141,6 +143,12 @@ TEST_F(PrintEngine, ShowsTheHostsTextsAsTheyAre) {
     EXPECT_THAT(text(), HasSubstr(R"(Hashcode: \${haru.seitennummer})"));
     EXPECT_THAT(text(), HasSubstr("Übertragungsprotokoll\nNeu${k_leer}\n"));
     EXPECT_THAT(log, HasSubstr("durch '?' ersetzt"));
+}
+
+TEST_F(PrintEngine, HasRoomForALongHashCode) {
+    parameters.steuerfall.hashcode = std::string(128, 'Q');
+    ASSERT_EQ(print(), 0);
+    EXPECT_EQ(std::ranges::count(text(), 'Q'), 128);
 }
 
 TEST_F(PrintEngine, NamesOnlyTheFilesItWrote) {
