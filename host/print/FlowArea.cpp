@@ -29,9 +29,12 @@ FlowArea::FlowArea(const TemplateElement& element, const LayoutClasses& classes)
             case LayoutClass::zeile:
                 addRow(child, {{.x = corner_.x, .width = width_, .style = readTextStyle(child), .source = child.text}});
                 break;
-            case LayoutClass::trennlinie:
-                items_.push_back({.gap = readGap(child), .content = readLineStyle(child)});
+            case LayoutClass::trennlinie: {
+                // Copied, since the optimiser of g++ 12 takes a move of the variant for a read of an unset Row.
+                const Item line{.gap = readGap(child), .content = readLineStyle(child)};
+                items_.push_back(line);
                 break;
+            }
             case LayoutClass::spalteDef:
                 columns.push_back({.x = columns.empty() ? corner_.x : columns.back().x + columns.back().width,
                                    .width = child.number("breite", lengths),
