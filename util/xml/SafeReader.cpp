@@ -124,7 +124,7 @@ private:
     [[noreturn]] void refuse(const XMLCh* message) {
         const SAXParseException error(message, *scanner_->getLocator());
         if (ErrorHandler* handler = getErrorHandler()) handler->fatalError(error);
-        throw error;
+        throw SAXParseException(error);
     }
 
     std::string_view document_;
