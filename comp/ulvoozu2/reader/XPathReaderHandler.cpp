@@ -25,10 +25,10 @@ constexpr std::size_t felderJeFortschritt = 128;
 constexpr XMLCh schemaInstanceNamespace[] = u"http://www.w3.org/2001/XMLSchema-instance";
 
 /// Every value is looked up, and an unknown one stored, under its whole XPath, so one long name above many small
-/// elements would cost its length many times over. The XPaths of real fields are some 20 times as long as their XML
-/// at most.
-constexpr std::size_t pfadBudgetSockel = std::size_t{1} << 20;
-constexpr std::size_t pfadBudgetJeByte = 32;
+/// elements would cost its length many times over. So would a long ticket, which the host copies for every value that
+/// becomes a finding. The XPaths of real fields are some 20 times as long as their XML at most.
+constexpr std::size_t budgetSockel = std::size_t{1} << 20;
+constexpr std::size_t budgetJeByte = 32;
 
 std::string meldungVon(std::string_view operation, const std::string& text) {
     return std::string("ulvo::ozu2::XPathReaderHandler::").append(operation).append(": ").append(text);
@@ -56,7 +56,7 @@ XPathReaderHandler::XPathReaderHandler(OZUNutzdatenListe& liste, const XPathMapp
       transcoder_(util::xml::createTranscoder(util::xml::encodingKindUtf8)),
       block_{"Nutzdatenblock", mehrereNutzdatenbloecke ? Abschnitt::beliebigOft : 1},
       elemente_(1),
-      pfadBudget_(pfadBudgetSockel + pfadBudgetJeByte * xmlLaenge) {}
+      budget_(budgetSockel + budgetJeByte * xmlLaenge) {}
 
 void XPathReaderHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localname, const XMLCh* /*qname*/,
                                       const Attributes& attributes) {
@@ -133,6 +133,7 @@ void XPathReaderHandler::beendeElement(const OffenesElement& element) {
             if (element.name == "DatenTeil") datenEnde_ = endOffset_;
             break;
         case Rolle::block:
+            belasteBudget(aktuellerBlock_->getNutzdatenTicket().size() * std::exchange(werteImBlock_, 0));
             liste_.add(std::move(aktuellerBlock_));
             block_.offen = false;
             header_.anzahl = hersteller_.anzahl = nutzdaten_.anzahl = 0;
@@ -198,7 +199,7 @@ void XPathReaderHandler::readNutzdatenheaderElementAttribute(const std::string& 
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const std::string attribut = transkodiere(attributes.getLocalName(i));
         if (!istEmpfaenger) {
-            belastePfadBudget(element);
+            belasteBudget(element.size());
             warne(meldungVon(operation, "Unerwartetes Element: " + element));
         } else if (attribut == "id") {
             aktuellerBlock_->setEmpfaengerId(transkodiere(attributes.getValue(i)));
@@ -259,7 +260,8 @@ void XPathReaderHandler::leseFeldwert(const std::string& xpath, const std::strin
 }
 
 bool XPathReaderHandler::speichereBekannt(const std::string& xpath, const std::string& wert) {
-    belastePfadBudget(xpath);
+    belasteBudget(xpath.size());
+    ++werteImBlock_;
     try {
         return aktuellerBlock_->addWertZuXPath(xpath, wert);
     } catch (const InvalidXPathSyntax& fehler) {
@@ -273,11 +275,12 @@ void XPathReaderHandler::speichereUnbekannt(std::string_view art, const std::str
     aktuellerBlock_->addWert(OZUIdentifier(xpath, false), wert);
 }
 
-void XPathReaderHandler::belastePfadBudget(const std::string& pfad) {
-    if (pfad.size() > pfadBudget_) {
-        wirfFehler(resultcode::xmlFehlerhaft, "Die Pfade der Elemente sind im Verhaeltnis zum Dokument zu lang");
+void XPathReaderHandler::belasteBudget(std::size_t bytes) {
+    if (bytes > budget_) {
+        wirfFehler(resultcode::xmlFehlerhaft,
+                   "Die Pfade der Elemente oder das Nutzdatenticket sind im Verhaeltnis zum Dokument zu lang");
     }
-    pfadBudget_ -= pfad.size();
+    budget_ -= bytes;
 }
 
 std::string XPathReaderHandler::transkodiere(std::u16string_view text) {

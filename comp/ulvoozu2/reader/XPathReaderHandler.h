@@ -96,7 +96,7 @@ private:
     void leseFeldwert(const std::string& xpath, const std::string& text);
     bool speichereBekannt(const std::string& xpath, const std::string& wert);
     void speichereUnbekannt(std::string_view art, const std::string& xpath, const std::string& wert);
-    void belastePfadBudget(const std::string& pfad);
+    void belasteBudget(std::size_t bytes);
 
     std::string transkodiere(std::u16string_view text);
     /// The characters of the innermost open element, without those of its children.
@@ -123,7 +123,7 @@ private:
 
     std::vector<OffenesElement> elemente_;  ///< The document itself, then the open elements.
     std::string pfad_;                      ///< The concrete XPath of the innermost one.
-    std::size_t pfadBudget_;                ///< How many more bytes of XPaths the document may cause.
+    std::size_t budget_;                    ///< How many more bytes of XPaths and tickets the document may cause.
     /// The open elements' own characters, one element's after another's. They stay UTF-16 since the parser may deliver
     /// a surrogate pair in halves.
     std::u16string text_;
@@ -132,6 +132,7 @@ private:
 
     int fehlercode_ = 0;
     std::size_t feldZaehler_ = 0;
+    std::size_t werteImBlock_ = 0;
     std::size_t datenBeginn_ = 0;
     std::size_t datenEnde_ = 0;
     // Behind the latest start tag and the latest end tag that are dealt with.

@@ -156,6 +156,17 @@ TEST_F(HostilePayload, EveryOneOfVeryManyUnknownElementsIsReported) {
     EXPECT_EQ(outcome(headerOnly, xml).code, accepted);
 }
 
+TEST_F(HostilePayload, ALongTicketIsNotRepeatedForManyFindings) {
+    const std::string header = element("NutzdatenHeader", recipient + element("NutzdatenTicket", repeat("t", 100'000)));
+    const std::string few = element("Nutzdaten", storno());
+    const std::string many = element("Nutzdaten", storno(repeat("<x/>", 1'000)));
+    expectCodes({
+        {"one value", dokument(element("Nutzdatenblock", header + few)), accepted, accepted},
+        {"header first", dokument(element("Nutzdatenblock", header + many)), badXml, accepted},
+        {"header last", dokument(element("Nutzdatenblock", many + header)), badXml, accepted},
+    });
+}
+
 TEST_F(HostilePayload, DeepNesting) {
     const auto nested = [](std::size_t levels) { return repeat("<x>", levels) + repeat("</x>", levels); };
     expectCodes({
