@@ -72,6 +72,12 @@ protected:
         return runProgram("xmllint", {"--noout", "--schema", entry, file});
     }
 
+    void expectVerdict(const std::string& kind, const std::string& xml, bool valid, const char* label) const {
+        const std::string file = folder_.write("payload.xml", xml);
+        EXPECT_EQ(validate(kind, file).status == 0, valid) << "schema: " << label;
+        EXPECT_EQ(ulvohost({"check", kind, file}).status == 0, valid) << "validator: " << label;
+    }
+
     TemporaryDirectory folder_;
 };
 
@@ -106,11 +112,23 @@ TEST_F(ServedSchemas, AgreeWithTheValidators) {
         {"SpezRechtStorno", "ap2026a0001", "12345678901234567890123456789012", true},
         {"SpezRechtStorno", "ap2026a0001", "123456789012345678901234567890123", false},
     };
-    for (const auto& c : cases) {
-        const std::string file = folder_.write("payload.xml", replaced(example(c.kind), c.from, c.to));
-        EXPECT_EQ(validate(c.kind, file).status == 0, c.valid) << "schema: " << c.to;
-        EXPECT_EQ(ulvohost({"check", c.kind, file}).status == 0, c.valid) << "validator: " << c.to;
-    }
+    for (const auto& c : cases) expectVerdict(c.kind, replaced(example(c.kind), c.from, c.to), c.valid, c.to);
+}
+
+TEST_F(ServedSchemas, RefuseAnEmptyGroupAsTheValidatorsDo) {
+    const std::string liste = example("SpezRechtListe");
+    const std::string vorher = liste.substr(0, liste.find("<Suchkriterien>"));
+    const std::string nachher = liste.substr(liste.find("</SpezRechtListe>"));
+    const struct {
+        const char* inhalt;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"<Suchkriterien/>", false},
+        {"<Suchkriterien><AntragsDatum/></Suchkriterien>", false},
+        {"<Suchkriterien><AntragsDatum><Bis>2025-01-01T00:00:00Z</Bis></AntragsDatum></Suchkriterien>", true},
+    };
+    for (const auto& c : cases) expectVerdict("SpezRechtListe", vorher + c.inhalt + nachher, c.valid, c.inhalt);
 }
 
 }  // namespace
