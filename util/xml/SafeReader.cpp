@@ -1,8 +1,10 @@
 #include "util/xml/SafeReader.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 
+#include <xercesc/framework/XMLGrammarPoolImpl.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -56,9 +58,30 @@ struct ScannerAccess : XMLValidator {
     }
 };
 
-class SafeReader final : public SAX2XMLReaderImpl {
+/// Holds on to every block until its own end.
+class Arena final : public MemoryManager {
 public:
-    explicit SafeReader(std::string_view document) : document_(document), markSize_(byteOrderMarkSize(document)) {
+    MemoryManager* getExceptionMemoryManager() override { return XMLPlatformUtils::fgMemoryManager; }
+    void* allocate(XMLSize_t size) override { return blocks_.allocate(size); }
+    void deallocate(void* /*block*/) override {}
+
+private:
+    std::pmr::monotonic_buffer_resource blocks_;
+};
+
+/// Where a reader keeps what a DTD declares. The scanner leaks the content model that a fatal error interrupts.
+struct GrammarStore {
+    Arena memory;
+    XMLGrammarPoolImpl pool{&memory};
+};
+
+/// The store is a base so that it is built before the reader and outlives it.
+class SafeReader final : private GrammarStore, public SAX2XMLReaderImpl {
+public:
+    explicit SafeReader(std::string_view document)
+        : SAX2XMLReaderImpl(XMLPlatformUtils::fgMemoryManager, &pool),
+          document_(document),
+          markSize_(byteOrderMarkSize(document)) {
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
