@@ -24,3 +24,5 @@ if(ZIBO_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ZIBO_SANITIZE})
 endif()
+
+option(ZIBO_FUZZ "Build the libFuzzer targets of tests/fuzz, and let the layers report their coverage; needs clang" OFF)
