@@ -44,12 +44,6 @@ public:
     }
 
 private:
-    static host::Settings withRuleLog() {
-        host::Settings settings;
-        settings.set("log.regeln", "on");
-        return settings;
-    }
-
     void inspect(const std::string& line) const {
         require(!guardSecret_ || line.find(secret) == line.npos, line);
         require(!line.starts_with("Aufruf des Validators scheiterte"), line);

@@ -5,12 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "host/runtime/Host.h"
 #include "host/runtime/PluginModule.h"
 #include "host/runtime/Request.h"
 #include "host/runtime/ResultCollector.h"
 #include "host/runtime/TaxOffices.h"
 
 namespace ulvo::test {
+
+inline host::Settings withRuleLog() {
+    host::Settings settings;
+    settings.set("log.regeln", "on");
+    return settings;
+}
 
 /// What a host learns from reading and processing one request.
 struct Outcome {

@@ -14,12 +14,6 @@ namespace {
 const std::string code = "K7QM-2XRD-9TFH";
 const std::string field = "<Freischaltcode>" + code + "</Freischaltcode>";
 
-host::Settings withRuleLog() {
-    host::Settings settings;
-    settings.set("log.regeln", "on");
-    return settings;
-}
-
 std::string asUtf16(const std::string& ascii) {
     std::string wide = "\xFF\xFE";
     for (const char c : ascii) wide.append({c, '\0'});

@@ -30,9 +30,7 @@ std::vector<std::vector<Outcome>> startCold(std::size_t threadCount) {
 }
 
 TEST(Threads, EightStartingColdAtOnceGetTheResultsOfOne) {
-    host::Settings settings;
-    settings.set("log.regeln", "on");
-    const host::Host host(settings);
+    const host::Host host(withRuleLog());
 
     const auto together = startCold(8);
     const std::vector<Outcome> alone = startCold(1).front();
