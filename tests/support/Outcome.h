@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -35,10 +36,17 @@ struct Outcome {
     }
 };
 
+/// Called before each call into the module.
+using Pause = std::function<void()>;
+inline void noPause() {}
+
 inline Outcome outcomeOf(plugin2::iface::IOlvernDataProcessingService& service, host::Request& request,
-                         plugin2::iface::IDefdatenService& taxOffices) {
+                         plugin2::iface::IDefdatenService& taxOffices, const Pause& pause = noPause) {
     host::ResultCollector results;
-    Outcome outcome{host::readAndProcess(service, request, taxOffices, results)};
+    pause();
+    Outcome outcome{service.readNutzdaten(request)};
+    pause();
+    if (outcome.code == 0) outcome.code = service.process(request, taxOffices, results);
     for (const host::Finding& finding : results.findings()) {
         const auto& fields = finding.fields;
         outcome.findings.push_back(fields.fehlercode + ' ' + fields.feldpfad + ' ' + fields.meldung);
@@ -48,10 +56,12 @@ inline Outcome outcomeOf(plugin2::iface::IOlvernDataProcessingService& service, 
 }
 
 /// With a new service for the data kind of `options`.
-inline Outcome outcomeOf(const host::PluginModule& module, const host::RequestOptions& options, std::string xml) {
+inline Outcome outcomeOf(const host::PluginModule& module, const host::RequestOptions& options, std::string xml,
+                         const Pause& pause = noPause) {
     host::Request request(options, std::move(xml));
     host::TaxOffices taxOffices;
-    return outcomeOf(*module.dataProcessing(options.datenart), request, taxOffices);
+    pause();
+    return outcomeOf(*module.dataProcessing(options.datenart), request, taxOffices, pause);
 }
 
 }  // namespace ulvo::test
