@@ -21,7 +21,7 @@ constexpr std::string_view help = R"(Loads the checkZiBo plug-in and calls its s
       --set KEY=VALUE             a setting:
             test.datum=yyyyMMddhhmmss   the time that the rules take for now; needs --testfall
             druck.vorlage=FILE          another print template
-            log.regeln=on|off           log each rule and value, at the levels 0 and 1
+            log.regeln=on|off           log each rule and field, at the levels 0 and 1
       --log LEVEL                 log lines of this level and above go to stderr:
                                   0 trace, 1 debug, 2 information, 3 warning, 4 error; default: 4
       --pdf PATH                  print an accepted payload, one PDF for each data block. With several blocks the

@@ -31,7 +31,6 @@ public:
     bool getVariableStore(BaseIntrusivePtr<FormatStateVariables>& store, int scope) const;
     void setVariableStore(int scope, BaseIntrusivePtr<FormatStateVariables> store);
 
-    const Services& getServices() const { return services_; }
     void setService(std::string_view name, BaseIntrusivePtr<util::AbstractService> service);
 
     /// False, with `service` unchanged, when the name is unknown or stands for another kind of service.
