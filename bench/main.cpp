@@ -8,7 +8,6 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 
@@ -81,10 +80,7 @@ double peakMiBOfUlvohost(const Payload& payload) {
     const std::string file = folder.write("payload.xml", payload.xml);
     const test::ProgramOutput output = test::ulvohost({"check", payload.datenart, file});
     if (output.status != 0) throw std::runtime_error("ulvohost refused the payload: " + output.out + output.err);
-
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    return static_cast<double>(children.ru_maxrss) / 1024;
+    return static_cast<double>(output.peakKiB) / 1024;
 }
 
 bool run() {
