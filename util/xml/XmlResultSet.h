@@ -81,6 +81,7 @@ public:
     XmlResultSet getSubResultSet(std::size_t column) const;
     std::vector<XmlResultSet> getSubResultSets(std::size_t column) const;
 
+    std::string getXPath(const std::string& xpath) const { return getXPath(findColumn(xpath)); }
     std::size_t count(const std::string& xpath) const { return count(findColumn(xpath)); }
     bool hasValue(const std::string& xpath) const { return hasValue(findColumn(xpath)); }
     bool getRawValue(const std::string& xpath, const char*& data, std::size_t& length) const {

@@ -59,6 +59,8 @@ TEST(ParseXml, RecordsElementsAndTheirOwnNamespaces) {
     const XmlResultSet result = parse(xml, columns({{"/none", -1}, {"/a/b", -1}, {"/a/@x", -1}}));
     EXPECT_EQ(result.findColumn("/none"), std::string::npos);
     EXPECT_EQ(result.findColumn("/a/b"), 1u);
+    EXPECT_EQ(result.getXPath("/a/b"), "/a/b");
+    EXPECT_EQ(result.getXPath("/none"), "");
     EXPECT_EQ(result.getNamespaces("/a/b"), Scopes(1));
     EXPECT_EQ(result.getNamespaces("/a/@x"), (Scopes{{{"", "v"}, {"p", "u"}}}));
 
