@@ -26,7 +26,7 @@ std::string liesTestdatum(PluginContext* kontext) {
 
 boost::posix_time::ptime alsZeitpunkt(std::string testDatum) {
     constexpr std::size_t laengeDesDatums = 8;
-    if (testDatum.size() <= laengeDesDatums) throw std::invalid_argument("Erwartet wird die Form yyyyMMddhhmmss");
+    if (testDatum.size() < laengeDesDatums) throw std::invalid_argument("Erwartet wird die Form yyyyMMddhhmmss");
     return boost::posix_time::from_iso_string(testDatum.insert(laengeDesDatums, "T"));
 }
 

@@ -110,6 +110,23 @@ TEST_F(OzuValidatorTest, TakesATestDateForATestCaseOnly) {
     EXPECT_EQ(zeitpunkte, std::vector{ptime({2019, 2, 28}, time_duration(13, 45, 1))});
 }
 
+TEST_F(OzuValidatorTest, NamesWhyATestDateCannotBeRead) {
+    request.parameters.testfall = true;
+    const struct {
+        const char* testDatum;
+        const char* grund;
+    } cases[] = {
+        {"2019022", "Erwartet wird die Form yyyyMMddhhmmss"},
+        {"20191328", "Month number is out of range 1..12"},  // eight characters are read as date and time already
+    };
+    for (const auto& c : cases) {
+        host.texts["test.datum"] = c.testDatum;
+        EXPECT_EQ(validiere(), 610001861) << c.testDatum;
+        EXPECT_EQ(host.log.back(), (ulvo::test::LogLine{4, std::string("Fehler beim Auswerten des Test-Datums '") +
+                                                               c.testDatum + "': " + c.grund}));
+    }
+}
+
 TEST_F(OzuValidatorTest, RunsAtThePresentTimeWithoutATestDate) {
     const auto beginn = getAktuelleZeit() - boost::posix_time::hours(2);
     validator.skript = [&](const Lauf& lauf) { EXPECT_TRUE(lauf.modus.referenzZeitpunkt > beginn); };
