@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::uint32_t lastBmpCodePoint = 0xFFFF;
 constexpr std::uint32_t lastCodePoint = 0x10FFFF;
+constexpr std::uint32_t firstSurrogate = 0xD800;
+constexpr std::uint32_t lastSurrogate = 0xDFFF;
+
+constexpr std::string_view cdataStart = "<![CDATA[";
+constexpr std::string_view cdataEnd = "]]>";
 
 constexpr struct {
     std::string_view name;
@@ -26,6 +31,11 @@ std::string toUtf8(std::uint32_t codePoint) {
     return {static_cast<char>(0xF0 | codePoint >> 18), continuation(12), continuation(6), continuation(0)};
 }
 
+/// NUL and the halves of a surrogate pair are no characters a reference can stand for.
+bool isCharacter(std::uint32_t codePoint) {
+    return codePoint != 0 && (codePoint < firstSurrogate || codePoint > lastSurrogate) && codePoint <= lastCodePoint;
+}
+
 std::optional<std::string> resolveNumber(std::string_view digits) {
     const bool hexadecimal = digits.starts_with('x');
     if (hexadecimal) digits.remove_prefix(1);
@@ -35,7 +45,7 @@ std::optional<std::string> resolveNumber(std::string_view digits) {
     std::uint32_t codePoint = 0;
     const char* const end = digits.data() + digits.size();
     const auto parsed = std::from_chars(digits.data(), end, codePoint, hexadecimal ? 16 : 10);
-    if (parsed.ec != std::errc() || parsed.ptr != end || codePoint > lastCodePoint) return std::nullopt;
+    if (parsed.ec != std::errc() || parsed.ptr != end || !isCharacter(codePoint)) return std::nullopt;
     return toUtf8(codePoint);
 }
 
@@ -72,6 +82,33 @@ void skipTag(std::string_view& rest) {
     }
 }
 
+/// Where the first CDATA section of `content` starts; a "<![CDATA[" inside a comment or a processing instruction opens
+/// none.
+std::size_t findCdata(std::string_view content) {
+    for (auto at = content.find('<'); at != content.npos; at = content.find('<', at + 1)) {
+        const std::string_view markup = content.substr(at);
+        if (markup.starts_with(cdataStart)) return at;
+        if (markup.starts_with("<!--")) at = content.find("-->", at + 4);
+        if (markup.starts_with("<?")) at = content.find("?>", at + 2);
+        if (at == content.npos) break;
+    }
+    return content.npos;
+}
+
+/// Appends `text` with its references resolved; false when one of them is invalid.
+bool appendResolved(std::string& output, std::string_view text) {
+    for (auto start = text.find('&'); start != text.npos; start = text.find('&')) {
+        const auto end = text.find(';', start);
+        if (end == text.npos) return false;
+        const auto resolved = resolve(text.substr(start + 1, end - start - 1));
+        if (!resolved) return false;
+        output.append(text.substr(0, start)).append(*resolved);
+        text.remove_prefix(end + 1);
+    }
+    output.append(text);
+    return true;
+}
+
 struct Content {
     std::string text;
     bool hasElement = false;
@@ -101,15 +138,12 @@ Content readContent(std::string_view rest) {
 std::string decodeEntities(const char* data, std::size_t length) {
     std::string_view rest(data, length);
     std::string text;
-    for (auto start = rest.find('&'); start != rest.npos; start = rest.find('&')) {
-        const auto end = rest.find(';', start);
-        if (end == rest.npos) return {};
-        const auto resolved = resolve(rest.substr(start + 1, end - start - 1));
-        if (!resolved) return {};
-        text.append(rest.substr(0, start)).append(*resolved);
-        rest.remove_prefix(end + 1);
+    while (!rest.empty()) {
+        const std::string_view beforeCdata = rest.substr(0, findCdata(rest));
+        if (!appendResolved(text, beforeCdata)) return {};
+        rest.remove_prefix(beforeCdata.size());
+        if (takePrefix(rest, cdataStart)) text.append(takeUntil(rest, cdataEnd));
     }
-    text.append(rest);
     return text;
 }
 

@@ -40,7 +40,8 @@ TEST(XmlValues, ReadsTheFirstValue) {
     EXPECT_EQ(readValue("<a>x</a><", "/a"), "x");
     expectFailure([] { readRawValue("<a>", "/a"); },
                   "Fehler beim Lesen der XML-Daten (XPath: /a): Fehler beim Einlesen");
-    expectFailure([] { readValue("<a><![CDATA[&#;]]></a>", "/a"); },
+    EXPECT_EQ(readValue("<a><![CDATA[&#;]]></a>", "/a"), "&#;");
+    expectFailure([] { readValue("<a><!--&#;--></a>", "/a"); },
                   "Fehler beim Lesen der XML-Daten (XPath: /a): "
                   "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
 }
