@@ -32,7 +32,9 @@ std::unique_ptr<IProgress> createProgress(PluginContext* kontext) {
 }
 
 void ersetzeNutzdaten(IProcessingData& job, std::unique_ptr<INutzdaten> nutzdaten) {
-    const std::unique_ptr<INutzdaten> bisher{job.getNutzdaten()};
+    // The former payload goes first, so that it never lives on beside the new one.
+    std::unique_ptr<INutzdaten> bisher{job.getNutzdaten()};
+    bisher.reset();
     job.setNutzdaten(nutzdaten.release());
 }
 

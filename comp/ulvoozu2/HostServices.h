@@ -22,7 +22,7 @@ plugin2::iface::IEinstellungen* getEinstellungen(plugin2::iface::PluginContext* 
 std::unique_ptr<plugin2::iface::IFileSystemObject> createFileSystemObject(plugin2::iface::PluginContext* kontext);
 std::unique_ptr<plugin2::iface::IProgress> createProgress(plugin2::iface::PluginContext* kontext);
 
-/// Hands `nutzdaten` to the job and destroys the payload that it held before.
+/// Destroys the payload that the job holds, then hands it `nutzdaten`.
 void ersetzeNutzdaten(plugin2::iface::IProcessingData& job, std::unique_ptr<plugin2::iface::INutzdaten> nutzdaten);
 
 }  // namespace ulvo::ozu2

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <optional>
+
+#include <gmock/gmock.h>
 
 #include "comp/plugins/checkZiBo/ServiceFactories.h"
 #include "host/api/print/FormatConditionalAssignmentPredicate.h"
@@ -11,6 +14,8 @@
 namespace ulvo::zibo {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
 using Job = test::FakePrintEngine::Job;
 
 class Protokolldruck : public test::PipelineFixture {
@@ -59,14 +64,40 @@ TEST_F(Protokolldruck, PrintsOneEmptyBlockForASignaturKind) {
     EXPECT_EQ(*liste.at(0), ozu2::OZUDaten("DefaultDatenFuerUebertragungsprotokoll"));
 }
 
-TEST_F(Protokolldruck, TurnsAnExceptionOfTheTemplateChoiceIntoACode) {
+TEST_F(Protokolldruck, DestroysTheReadPayloadBeforeItHandsOverTheEmptyBlock) {
+    /// Notes whether the job still held it when it was destroyed.
+    struct Nutzdaten final : plugin2::iface::INutzdaten {
+        Nutzdaten(plugin2::iface::IProcessingData& job, std::optional<bool>& nochImJob)
+            : job(job), nochImJob(nochImJob) {}
+        ~Nutzdaten() override { nochImJob = job.getNutzdaten() == this; }
+        void dump() const override {}
+
+        plugin2::iface::IProcessingData& job;
+        std::optional<bool>& nochImJob;
+    };
+    std::optional<bool> nochImJob;
+    request.nutzdaten = std::make_unique<Nutzdaten>(request, nochImJob);
+
+    EXPECT_EQ(drucke(datenartMitExportSuffix("abrufcodestorno")), 0);
+    EXPECT_EQ(nochImJob, true);
+    EXPECT_EQ(dynamic_cast<ozu2::OZUNutzdatenListe&>(*request.nutzdaten).size(), 1U);
+}
+
+TEST_F(Protokolldruck, KeepsTheCodeOfAFailedTemplateChoiceAndThePayloadThatWasRead) {
     const test::TemporaryDirectory ordner;
     std::filesystem::create_symlink("schleife", ordner / "schleife");
     host.texts["druck.vorlage"] = ordner / "schleife";
-    setBloecke({"T1"});
-    EXPECT_EQ(drucke(datenartMitExportSuffix("spezrechtliste")), 610001001);
-    EXPECT_TRUE(host.hasLogged("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: "));
-    EXPECT_TRUE(engine.names.empty());
+    for (const char* datenart : {"spezrechtliste", "abrufcodeantrag"}) {
+        SCOPED_TRACE(datenart);
+        host.log.clear();
+        const ozu2::OZUNutzdatenListe& gelesen = setBloecke({"T1"});
+        EXPECT_EQ(drucke(datenartMitExportSuffix(datenart)), 610001053);
+        EXPECT_THAT(host.logged(4), ElementsAre(StartsWith("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: "
+                                                           "Die Dateiattribute von ")));
+        ASSERT_EQ(request.nutzdaten.get(), &gelesen);
+        EXPECT_EQ(gelesen.at(0)->getNutzdatenTicket(), "T1");
+        EXPECT_TRUE(engine.names.empty());
+    }
 }
 
 }  // namespace
