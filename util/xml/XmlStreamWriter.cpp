@@ -1,5 +1,6 @@
 #include "util/xml/XmlStreamWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "util/StringUtils.h"
@@ -21,6 +22,30 @@ std::string_view entityFor(char special) {
         default:
             return "&quot;";
     }
+}
+
+// The constructs that a refusal names.
+constexpr std::string_view inText = "eines Textes";
+constexpr std::string_view inAttribute = "eines Attributs";
+constexpr std::string_view inCdata = "eines CDATA-Abschnitts";
+constexpr std::string_view inComment = "eines Kommentars";
+constexpr std::string_view inProcessingInstruction = "einer Verarbeitungsanweisung";
+constexpr std::string_view inDtd = "einer DTD";
+
+[[noreturn]] void refuse(std::string_view construct, std::string_view reason) {
+    throw XmlStreamWriterException("Fehler beim schreiben " + std::string(construct) + ": " + std::string(reason));
+}
+
+/// Of the control characters a document can hold only tab, line feed and carriage return. They are the same bytes in
+/// UTF-8 and in every single-byte code page, so the text is checked byte by byte.
+void requireCharacters(std::string_view text, std::string_view construct) {
+    const auto control = std::ranges::find_if(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    });
+    if (control == text.end()) return;
+    refuse(construct,
+           "Das Zeichen #" + std::to_string(static_cast<unsigned char>(*control)) + " ist in XML nicht erlaubt.");
 }
 
 std::string qualified(const std::string& prefix, const std::string& name) {
@@ -102,6 +127,7 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 
 void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
     if (text.empty()) return writeEmptyElement(name);
+    requireCharacters(text, inText);
     writeStartElement(name);
     writeCharacters(text);
     writeEndElement();
@@ -124,6 +150,7 @@ void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri
 
 void XmlStreamWriter::writeAttribute(const std::string& name, const std::string& value) {
     requireOpenTag();
+    requireCharacters(value, inAttribute);
     write(' ' + name + "=\"");
     writeEscaped(value, specialInAttribute);
     write("\"");
@@ -153,19 +180,27 @@ void XmlStreamWriter::writeCharacters(const std::string& text) {
 }
 
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
+    requireCharacters({data, length}, inText);
     closePendingTag();
     writeEscaped({data, length}, specialInText);
 }
 
 void XmlStreamWriter::writeCDATA(const std::string& text) {
-    writeRaw("<![CDATA[" + replaceAll(text, "]]>", "]]]]><![CDATA[>") + "]]>");
+    requireCharacters(text, inCdata);
+    if (text.find("]]>") != std::string::npos) refuse(inCdata, "Ein CDATA-Abschnitt darf kein \"]]>\" enthalten.");
+    writeRaw("<![CDATA[" + text + "]]>");
 }
 
 void XmlStreamWriter::writeComment(const std::string& text) {
-    writeRaw("<!--" + replaceAll(text, "-->", "--&gt;") + "-->");
+    requireCharacters(text, inComment);
+    if (text.find("--") != std::string::npos || text.ends_with('-')) {
+        refuse(inComment, "Ein Kommentar darf weder \"--\" enthalten noch auf \"-\" enden.");
+    }
+    writeRaw("<!--" + text + "-->");
 }
 
 void XmlStreamWriter::writeDTD(const std::string& text) {
+    requireCharacters(text, inDtd);
     writeRaw("<!DOCTYPE " + text + '>');
 }
 
@@ -176,6 +211,7 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
 }
 
 void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
+    requireCharacters(data, inProcessingInstruction);
     writeProcessingInstruction(target + ' ' + replaceAll(data, "?>", "?&gt;"));
 }
 

@@ -9,7 +9,8 @@
 
 namespace ulvo::util::xml {
 
-/// Misuse of an XmlStreamWriter. What was written before it stays in the output.
+/// Misuse of an XmlStreamWriter, or a text that would make the document not well-formed. What was written before it
+/// stays in the output.
 class XmlStreamWriterException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -18,8 +19,10 @@ public:
 /// Appends an XML document piece by piece to a text of the caller's.
 ///
 /// A start tag stays open, and takes attributes, until the next content or tag is written. Destroying the writer
-/// closes nothing: end with `writeEndDocument`. Names are written unchecked. The forms that take a namespace URI and
-/// no prefix look the prefix up with `prefixFor`; those that take both ignore the URI.
+/// closes nothing: end with `writeEndDocument`. Names and raw text are written unchecked; every other text is refused,
+/// before anything of it is written, when it holds a control character other than tab, line feed and carriage return.
+/// The forms that take a namespace URI and no prefix look the prefix up with `prefixFor`; those that take both ignore
+/// the URI.
 class XmlStreamWriter {
 public:
     /// `output` must outlive the writer. `encoding` is only named in the XML declaration: nothing is converted.
@@ -64,8 +67,9 @@ public:
 
     void writeCharacters(const std::string& text);
     void writeCharacters(const char* data, std::size_t length);
-    /// A "]]>" in the text is spread over two sections.
+    /// Throws for a text that holds "]]>".
     void writeCDATA(const std::string& text);
+    /// Throws for a text that holds "--" or ends with '-'.
     void writeComment(const std::string& text);
     void writeDTD(const std::string& text);
     void writeProcessingInstruction(const std::string& target);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "util/xml/XmlStreamWriter.h"
@@ -35,14 +37,60 @@ TEST_F(XmlStreamWriterTest, ClosesTagsLazilyAndEscapes) {
 
 TEST_F(XmlStreamWriterTest, TextCannotEndItsConstruct) {
     writer.writeDTD("a");
-    writer.writeCDATA("a]]>b]]]>");
-    writer.writeComment("x-->y");
+    writer.writeCDATA("a]]b]>");
+    writer.writeComment("x->y-z");
     writer.writeProcessingInstruction("t", "a?>b");
     writer.writeProcessingInstruction("u", "");
     writer.writeProcessingInstruction("v");
     writer.writeRaw("<&");
-    EXPECT_EQ(output,
-              "<!DOCTYPE a><![CDATA[a]]]]><![CDATA[>b]]]]]><![CDATA[>]]><!--x--&gt;y--><?t a?&gt;b?><?u ?><?v?><&");
+    EXPECT_EQ(output, "<!DOCTYPE a><![CDATA[a]]b]>]]><!--x->y-z--><?t a?&gt;b?><?u ?><?v?><&");
+}
+
+TEST_F(XmlStreamWriterTest, RefusesWhatIsNotWellFormedBeforeWritingIt) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::function<void(XmlStreamWriter&)> write;
+        const char* message;
+    } cases[] = {
+        {[](auto& w) { w.writeCharacters("a\x01z"); },
+         "Fehler beim schreiben eines Textes: Das Zeichen #1 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeTextElement("b", "\x1F"); },
+         "Fehler beim schreiben eines Textes: Das Zeichen #31 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeAttribute("x", "\x0B"); },
+         "Fehler beim schreiben eines Attributs: Das Zeichen #11 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeNamespace("p", "u\x1B"); },
+         "Fehler beim schreiben eines Attributs: Das Zeichen #27 ist in XML nicht erlaubt."},
+        {[&](auto& w) { w.writeCDATA("a" + nul); },
+         "Fehler beim schreiben eines CDATA-Abschnitts: Das Zeichen #0 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeCDATA("a]]>b"); },
+         "Fehler beim schreiben eines CDATA-Abschnitts: Ein CDATA-Abschnitt darf kein \"]]>\" enthalten."},
+        {[](auto& w) { w.writeComment("a\x7F\x08"); },
+         "Fehler beim schreiben eines Kommentars: Das Zeichen #8 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeComment("a--b"); },
+         "Fehler beim schreiben eines Kommentars: Ein Kommentar darf weder \"--\" enthalten noch auf \"-\" enden."},
+        {[](auto& w) { w.writeComment("x-->y"); },
+         "Fehler beim schreiben eines Kommentars: Ein Kommentar darf weder \"--\" enthalten noch auf \"-\" enden."},
+        {[](auto& w) { w.writeComment("a-"); },
+         "Fehler beim schreiben eines Kommentars: Ein Kommentar darf weder \"--\" enthalten noch auf \"-\" enden."},
+        {[](auto& w) { w.writeProcessingInstruction("t", "\x0C"); },
+         "Fehler beim schreiben einer Verarbeitungsanweisung: Das Zeichen #12 ist in XML nicht erlaubt."},
+        {[](auto& w) { w.writeDTD("a\x02"); },
+         "Fehler beim schreiben einer DTD: Das Zeichen #2 ist in XML nicht erlaubt."},
+    };
+    for (const auto& c : cases) {
+        std::string written;
+        XmlStreamWriter refusing(&written, "UTF-8", false);
+        refusing.writeStartElement("a");
+        EXPECT_EQ(messageOf([&] { c.write(refusing); }), c.message);
+        EXPECT_EQ(written, "<a") << c.message;
+    }
+
+    writer.writeStartElement("a");
+    writer.writeAttribute("x", "\t\n\r");
+    writer.writeCharacters("\t\n\r\x7F\x80ä");
+    writer.writeComment("-a-b");
+    writer.writeEndDocument();
+    EXPECT_EQ(output, "<a x=\"\t\n\r\">\t\n\r\x7F\x80ä<!---a-b--></a>");
 }
 
 TEST_F(XmlStreamWriterTest, IndentsTagsButNotText) {
