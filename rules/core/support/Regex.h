@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
@@ -35,6 +37,10 @@ private:
 class RegexMatcher {
 public:
     RegexMatcher(const Regex& regex, std::string_view subject);
+    /// A temporary string would be gone before the first match.
+    template <typename Text>
+    RegexMatcher(const Regex&, Text&&) requires std::same_as<std::remove_const_t<Text>, std::string>
+    = delete;
 
     /// Whether the whole subject matches.
     bool matches();

@@ -1,5 +1,8 @@
 #include <array>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +52,14 @@ TEST(RegexMatcher, GivesTheGroupsOfTheLastMatch) {
     const std::array erwartet{"abb", "a", "", "bb", "", ""};
     for (std::size_t n = 0; n < erwartet.size(); ++n) EXPECT_EQ(matcher.group(n), erwartet[n]) << n;
 }
+
+// The matcher reads its subject in place, so it takes no string that dies with the statement.
+static_assert(std::is_constructible_v<RegexMatcher, const Regex&, const std::string&>);
+static_assert(std::is_constructible_v<RegexMatcher, const Regex&, std::string&>);
+static_assert(std::is_constructible_v<RegexMatcher, const Regex&, std::string_view>);
+static_assert(std::is_constructible_v<RegexMatcher, const Regex&, const char (&)[4]>);
+static_assert(!std::is_constructible_v<RegexMatcher, const Regex&, std::string>);
+static_assert(!std::is_constructible_v<RegexMatcher, const Regex&, const std::string>);
 
 TEST(GetRegex, ThrowsForABrokenPatternEveryTime) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(thrownMessage([] { getRegex("(["); }), "Pattern ([ nicht valide");
