@@ -187,8 +187,7 @@ void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
 
 void XmlStreamWriter::writeCDATA(const std::string& text) {
     requireCharacters(text, inCdata);
-    if (text.find("]]>") != std::string::npos) refuse(inCdata, "Ein CDATA-Abschnitt darf kein \"]]>\" enthalten.");
-    writeRaw("<![CDATA[" + text + "]]>");
+    writeRaw("<![CDATA[" + replaceAll(text, "]]>", "]]]]><![CDATA[>") + "]]>");
 }
 
 void XmlStreamWriter::writeComment(const std::string& text) {

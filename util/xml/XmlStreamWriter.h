@@ -67,7 +67,7 @@ public:
 
     void writeCharacters(const std::string& text);
     void writeCharacters(const char* data, std::size_t length);
-    /// Throws for a text that holds "]]>".
+    /// A "]]>" in the text is spread over two sections.
     void writeCDATA(const std::string& text);
     /// Throws for a text that holds "--" or ends with '-'.
     void writeComment(const std::string& text);

@@ -37,13 +37,14 @@ TEST_F(XmlStreamWriterTest, ClosesTagsLazilyAndEscapes) {
 
 TEST_F(XmlStreamWriterTest, TextCannotEndItsConstruct) {
     writer.writeDTD("a");
-    writer.writeCDATA("a]]b]>");
+    writer.writeCDATA("a]]>b]]]>");
     writer.writeComment("x->y-z");
     writer.writeProcessingInstruction("t", "a?>b");
     writer.writeProcessingInstruction("u", "");
     writer.writeProcessingInstruction("v");
     writer.writeRaw("<&");
-    EXPECT_EQ(output, "<!DOCTYPE a><![CDATA[a]]b]>]]><!--x->y-z--><?t a?&gt;b?><?u ?><?v?><&");
+    EXPECT_EQ(output,
+              "<!DOCTYPE a><![CDATA[a]]]]><![CDATA[>b]]]]]><![CDATA[>]]><!--x->y-z--><?t a?&gt;b?><?u ?><?v?><&");
 }
 
 TEST_F(XmlStreamWriterTest, RefusesWhatIsNotWellFormedBeforeWritingIt) {
@@ -62,8 +63,6 @@ TEST_F(XmlStreamWriterTest, RefusesWhatIsNotWellFormedBeforeWritingIt) {
          "Fehler beim schreiben eines Attributs: Das Zeichen #27 ist in XML nicht erlaubt."},
         {[&](auto& w) { w.writeCDATA("a" + nul); },
          "Fehler beim schreiben eines CDATA-Abschnitts: Das Zeichen #0 ist in XML nicht erlaubt."},
-        {[](auto& w) { w.writeCDATA("a]]>b"); },
-         "Fehler beim schreiben eines CDATA-Abschnitts: Ein CDATA-Abschnitt darf kein \"]]>\" enthalten."},
         {[](auto& w) { w.writeComment("a\x7F\x08"); },
          "Fehler beim schreiben eines Kommentars: Das Zeichen #8 ist in XML nicht erlaubt."},
         {[](auto& w) { w.writeComment("a--b"); },
