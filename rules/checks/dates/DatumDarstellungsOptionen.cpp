@@ -9,6 +9,7 @@
 #include "rules/checks/dates/TeilbekanntesDatum.h"
 #include "rules/checks/formats/DarstellungsEinstellungen.h"
 #include "rules/core/support/Text.h"
+#include "rules/core/support/Utf8.h"
 
 namespace olvernrules_48_0 {
 namespace {
@@ -67,8 +68,13 @@ std::string konvertiereBereich(const std::string& text, const BereichsForm& quel
     return join(teile, ziel.trenner);
 }
 
+/// Display lengths count characters, not bytes.
+int laenge(const std::string& text) {
+    return static_cast<int>(utf8Length(text));
+}
+
 int laengeOhneApostrophe(const std::string& format) {
-    return static_cast<int>(format.size() - zaehleZeichen(format, '\''));
+    return laenge(format) - static_cast<int>(zaehleZeichen(format, '\''));
 }
 
 }  // namespace
@@ -88,10 +94,10 @@ void DatumDarstellungsOptionen::pruefeTrenner() const {
     const bool hatReihenfolge = !reihenfolge_.empty();
 
     if (datumTrenner_ == " ") throw Ungueltig("Datumstrenner darf nicht das Leerzeichen sein");
-    if (hatTrenner && datumTrenner_.size() > 1) {
+    if (hatTrenner && laenge(datumTrenner_) > 1) {
         throw Ungueltig("Datumstrenner darf nur ein Zeichen umfassen ('" + datumTrenner_ + "')");
     }
-    if (hatBereichTrenner && datumBereichTrenner_.size() != 1) {
+    if (hatBereichTrenner && laenge(datumBereichTrenner_) != 1) {
         throw Ungueltig("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
     if (hatTrenner != hatBereichTrenner || hatTrenner != hatReihenfolge) {
@@ -112,7 +118,7 @@ std::string DatumDarstellungsOptionen::getBereichTrenner(const std::string& tren
 }
 
 int DatumDarstellungsOptionen::getBereichTrennerLaenge(const std::string& trenner) const {
-    return static_cast<int>(getBereichTrenner(trenner).size());
+    return laenge(getBereichTrenner(trenner));
 }
 
 std::string DatumDarstellungsOptionen::getDarstellungsFormat(std::string format) const {

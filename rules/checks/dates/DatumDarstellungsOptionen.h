@@ -22,6 +22,7 @@ public:
     DatumDarstellungsOptionen(int jahr, const DarstellungsEinstellungen& einstellungen);
 
     std::string getBereichTrenner(const std::string& trenner) const;
+    /// In characters, as are the lengths below.
     int getBereichTrennerLaenge(const std::string& trenner) const;
     /// A pattern with a time of day is its own display pattern.
     std::string getDarstellungsFormat(std::string format) const;

@@ -8,6 +8,7 @@
 #include "rules/checks/dates/Kalender.h"
 #include "rules/core/support/PatternCache.h"
 #include "rules/core/support/Text.h"
+#include "rules/core/support/Utf8.h"
 
 namespace olvernrules_48_0 {
 namespace {
@@ -37,6 +38,17 @@ std::string ohneApostrophe(const std::string& muster) {
     return replaceAll(muster, "'T'", "T");
 }
 
+/// The bytes of the character at `pos`; a byte that begins no valid sequence stands for itself.
+std::string_view zeichenAn(std::string_view text, std::size_t pos) {
+    std::size_t danach = pos;
+    utf8Dekodiere(danach, text);
+    return text.substr(pos, danach > pos && danach != std::string_view::npos ? danach - pos : 1);
+}
+
+bool istBuchstabe(std::string_view zeichen) {
+    return zeichen.size() == 1 && contains(BUCHSTABEN, zeichen.front());
+}
+
 /// All that reading and writing need to know about a pattern.
 struct Analyse {
     explicit Analyse(const std::string& muster)
@@ -46,7 +58,7 @@ struct Analyse {
 
     Regex regex;
     std::vector<char> bestandteile;
-    std::vector<char> trennzeichen;
+    std::vector<std::string> trennzeichen;
 };
 
 const Analyse& analysiere(const std::string& muster) {
@@ -65,7 +77,7 @@ std::vector<std::uint16_t> liesZahlen(const std::string& text, const Analyse& an
         const std::string_view gruppe = matcher.groupView(i);
         if (istZiffernfolge(gruppe)) {
             std::from_chars(gruppe.data(), gruppe.data() + gruppe.size(), zahlen.emplace_back());
-        } else if (trenner == analyse.trennzeichen.end() || gruppe != std::string_view(&*trenner++, 1)) {
+        } else if (trenner == analyse.trennzeichen.end() || gruppe != *trenner++) {
             return {};
         }
     }
@@ -112,14 +124,20 @@ std::int64_t wertDesTeils(const ptime& zeitpunkt, char buchstabe) {
 
 }  // namespace
 
-std::vector<char> ermittleTrennzeichen(const std::string& muster) {
-    const std::string trennzeichen = replaceChars(ohneApostrophe(muster), BUCHSTABEN, "");
-    return {trennzeichen.begin(), trennzeichen.end()};
+std::vector<std::string> ermittleTrennzeichen(const std::string& muster) {
+    const std::string text = ohneApostrophe(muster);
+    std::vector<std::string> trennzeichen;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::string_view zeichen = zeichenAn(text, pos);
+        if (!istBuchstabe(zeichen)) trennzeichen.emplace_back(zeichen);
+        pos += zeichen.size();
+    }
+    return trennzeichen;
 }
 
 std::string ermittleTrenner(const std::string& muster) {
     const std::size_t pos = muster.find_first_not_of("dMy");
-    return pos == std::string::npos ? std::string() : muster.substr(pos, 1);
+    return pos == std::string::npos ? std::string() : std::string(zeichenAn(muster, pos));
 }
 
 std::vector<char> ermittleBestandteile(const std::string& muster) {
@@ -142,8 +160,13 @@ bool hatTagUndMonatOhneJahr(const std::string& muster) {
 }
 
 Regex baueDatumRegex(const std::string& muster) {
-    const std::vector<char> trennzeichen = ermittleTrennzeichen(muster);
-    std::string ausdruck = replaceChars(ohneApostrophe(muster), {trennzeichen.data(), trennzeichen.size()}, "(.)");
+    const std::string text = ohneApostrophe(muster);
+    std::string ausdruck;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::string_view zeichen = zeichenAn(text, pos);
+        ausdruck += istBuchstabe(zeichen) ? zeichen : "(.)";
+        pos += zeichen.size();
+    }
     for (const Token& token : TOKENS) ausdruck = replaceAll(std::move(ausdruck), token.text, token.ausdruck);
     return Regex(ausdruck);
 }
@@ -197,13 +220,12 @@ ptime parseDatumGeprueft(const std::string& text, const std::string& muster) {
 
 std::string formatiereDatum(const ptime& zeitpunkt, const std::string& muster) {
     const Analyse& analyse = analysiere(muster);
-    const std::vector<char>& trennzeichen = analyse.trennzeichen;
+    const std::vector<std::string>& trennzeichen = analyse.trennzeichen;
     const auto zahl = [&](char buchstabe) { return std::to_string(wertDesTeils(zeitpunkt, buchstabe)); };
 
     std::string text;
     if (analyse.bestandteile.empty()) {
-        const std::string trenner = trennzeichen.empty() ? std::string() : std::string(1, trennzeichen.front());
-        text = join({zahl(TAG), zahl(MONAT), zahl(JAHR)}, trenner);
+        text = join({zahl(TAG), zahl(MONAT), zahl(JAHR)}, trennzeichen.empty() ? std::string() : trennzeichen.front());
     }
     for (std::size_t i = 0; i < analyse.bestandteile.size(); ++i) {
         if (i > 0 && i <= trennzeichen.size()) text += trennzeichen[i - 1];
@@ -211,7 +233,7 @@ std::string formatiereDatum(const ptime& zeitpunkt, const std::string& muster) {
         if (ziffern.size() == 1) text += '0';
         text += ziffern;
     }
-    if (!trennzeichen.empty() && muster.back() == trennzeichen.back()) text += trennzeichen.back();
+    if (!trennzeichen.empty() && muster.ends_with(trennzeichen.back())) text += trennzeichen.back();
     return text;
 }
 

@@ -14,7 +14,7 @@
 ///
 /// The tokens are "dd" and "MM" (two digits), "d" and "M" (one or two), "yyyy", "HH", "mm" and "ss". 'T' in
 /// apostrophes is a literal T. Every character but the six letters is a separator that the text must repeat; so must
-/// it repeat a letter outside a token, as in "yy".
+/// it repeat a letter outside a token, as in "yy". A separator is one character, of one or more bytes of UTF-8.
 ///
 /// A pattern is analysed and compiled once per process, and later calls take no lock.
 namespace olvernrules_48_0 {
@@ -24,9 +24,9 @@ inline constexpr std::string_view JAHR_MUSTER = "yyyy";
 /// The numbers of a date by their pattern letters.
 using DatumsWerte = std::map<char, std::uint16_t>;
 
-/// The separators in their order.
-std::vector<char> ermittleTrennzeichen(const std::string& muster);
-/// The first character other than d, M and y, or "".
+/// The separators in their order, each one character.
+std::vector<std::string> ermittleTrennzeichen(const std::string& muster);
+/// The first character other than d, M and y, with all its bytes, or "".
 std::string ermittleTrenner(const std::string& muster);
 /// The letters of the pattern's parts in their order.
 std::vector<char> ermittleBestandteile(const std::string& muster);

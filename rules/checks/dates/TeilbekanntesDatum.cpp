@@ -41,10 +41,10 @@ std::optional<Ausschnitt> findeTeil(const std::string& text, const std::string& 
         return Ausschnitt{erstes, letztes - erstes + 1};
     }
     std::size_t anfang = 0;
-    for (std::size_t davor = TeilbekanntesDatum::getTeilIndex(format, trenner.front(), teil); davor > 0; --davor) {
+    for (std::size_t davor = TeilbekanntesDatum::getTeilIndex(format, trenner, teil); davor > 0; --davor) {
         anfang = text.find(trenner, anfang);
         if (anfang == std::string::npos) return std::nullopt;
-        ++anfang;
+        anfang += trenner.size();
     }
     return Ausschnitt{anfang, std::min(text.find(trenner, anfang), text.size()) - anfang};
 }
@@ -102,12 +102,19 @@ struct Nullen {
 
 }  // namespace
 
-std::size_t TeilbekanntesDatum::getTeilIndex(const std::string& format, char trenner, const DatumsBestandteil& teil) {
+std::size_t TeilbekanntesDatum::getTeilIndex(const std::string& format, std::string_view trenner,
+                                             const DatumsBestandteil& teil) {
     const std::size_t pos = format.find(teil.buchstabe);
-    if (pos == std::string::npos || trenner == teil.buchstabe) {
+    if (pos == std::string::npos || trenner == std::string_view(&teil.buchstabe, 1)) {
         throw std::runtime_error("Illegales TeilbekanntesDatum " + format + ", " + teil.buchstabe);
     }
-    return zaehleZeichen(std::string_view(format).substr(0, pos), trenner);
+    std::size_t index = 0;
+    if (trenner.empty()) return index;
+    for (std::size_t treffer = format.find(trenner); treffer < pos;
+         treffer = format.find(trenner, treffer + trenner.size())) {
+        ++index;
+    }
+    return index;
 }
 
 std::string TeilbekanntesDatum::getWert(const DatumsBestandteil& teil) const {

@@ -27,8 +27,9 @@ public:
     const std::string& getText() const { return text_; }
     const std::string& getFormat() const { return format_; }
 
-    /// Which piece of `format`, split at `trenner`, holds the part. Throws `std::runtime_error` when none does.
-    static std::size_t getTeilIndex(const std::string& format, char trenner, const DatumsBestandteil& teil);
+    /// Which piece of `format`, split at the character `trenner`, holds the part. Throws `std::runtime_error` when
+    /// none does.
+    static std::size_t getTeilIndex(const std::string& format, std::string_view trenner, const DatumsBestandteil& teil);
 
     /// "" when the pattern lacks the part.
     std::string getWert(const DatumsBestandteil& teil) const;

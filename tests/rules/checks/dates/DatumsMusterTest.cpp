@@ -20,6 +20,8 @@ TEST(DatumsMuster, ReadsAndWritesByPattern) {
         {"dd.MM.yyyy", "29.02.2000", zeitpunkt(2000, 2, 29), "29.02.2000"},
         {"d.M.yyyy", "1.2.2020", zeitpunkt(2020, 2, 1), "01.02.2020"},
         {"d.M.", "1.12.", zeitpunkt(1970, 12, 1), "01.12."},
+        {"dd·MM·yyyy", "29·02·2000", zeitpunkt(2000, 2, 29), "29·02·2000"},  // a separator of two bytes
+        {"d·M·", "1·12·", zeitpunkt(1970, 12, 1), "01·12·"},
         {"yyyyMMdd", "14000102", zeitpunkt(1400, 1, 2), "14000102"},
         {"yyyy", "2020", zeitpunkt(2020, 1, 1), "2020"},
         {"MM(yyyy", "03(2020", zeitpunkt(2020, 3, 1), "03(2020"},

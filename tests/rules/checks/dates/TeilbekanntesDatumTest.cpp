@@ -24,7 +24,7 @@ TEST(TeilbekanntesDatum, OpenPartsAreReplacedAndRestored) {
     } cases[] = {
         {"00.00.2021", "dd.MM.yyyy", "01.01.2021"}, {"0000-00-00", "yyyy-MM-dd", "2000-01-01"},
         {"00072021", "ddMMyyyy", "01072021"},       {"00.7.2021", "d.M.yyyy", "01.7.2021"},
-        {"00.2021", "MM.yyyy", "01.2021"},
+        {"00.2021", "MM.yyyy", "01.2021"},          {"00·00·2021", "dd·MM·yyyy", "01·01·2021"},
     };
     for (const auto& c : cases) {
         Datum datum(c.text, c.muster);

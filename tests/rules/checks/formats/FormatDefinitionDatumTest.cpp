@@ -48,6 +48,9 @@ TEST(Datum, IsCheckedAndNamedInItsDisplayForm) {
               "darf als '00' eingetragen werden.");
 
     EXPECT_EQ(FormatProbe(Feldtyp::Datum, {DatumFormatInfo{"dd.MM"}}, anzeige("TMJ", ".")).key("24.12."), "");
+    FormatProbe mittelpunkt(Feldtyp::Datum, {DatumFormatInfo{"dd.MM.yyyy", false, 1}}, anzeige("TMJ", "·"));
+    EXPECT_EQ(mittelpunkt.key("00·12·2021"), "");
+    EXPECT_EQ(mittelpunkt.key("00.12.2021"), "datumFormatFalsch");
 }
 
 TEST(Datum, OrdersByTimeAndDescribesItsPatternInGerman) {
@@ -93,6 +96,8 @@ TEST(DatumBereich, IsCheckedInItsDisplayFormAndOrderedByItsStart) {
     EXPECT_EQ(probe.format().vergleiche("02.01.2021-02.01.2021", "01.01.2021-31.12.2021"), 1);
     EXPECT_EQ(probe.eigenschaft("Format"), "TT.MM.JJJJ-TT.MM.JJJJ");
     EXPECT_EQ(probe.eigenschaft<int>("MinLaenge"), 21);
+
+    EXPECT_EQ(FormatProbe(Feldtyp::DatumBereich, {zeitraum}, anzeige("TMJ", "·")).key("01·01·2021/31·12·2021"), "");
 }
 
 }  // namespace
