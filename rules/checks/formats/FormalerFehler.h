@@ -22,7 +22,9 @@ std::string ermittleFeldPfad(const FormatPruefKontext& kontext);
 /// Fills "<fieldName>" with that path.
 std::string ersetzeFeldName(std::string text, const FormatPruefKontext& kontext);
 
-/// Fills the placeholders of a field's own error text: "$Feld.Wert$" with the value, "$Feld$" with "$path$".
+/// Fills the placeholders of a field's own error text: "$Feld.Wert$" with the value, "$Feld$" with "$path$" and
+/// "<fieldName>" with the path. All in one pass, so the result is finished: a value that looks like a placeholder
+/// stays as it is, and the text goes to `meldeFehler`, not through `meldeFormalenFehler` again.
 std::string ersetzeFeldPlatzhalter(std::string text, const FormatPruefKontext& kontext);
 
 }  // namespace olvernrules_48_0

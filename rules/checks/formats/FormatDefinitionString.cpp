@@ -67,8 +67,8 @@ void FormatDefinitionString::setzeEnumerationsEigenschaften() {
 
 int FormatDefinitionString::check(FormatPruefKontext& kontext, const IMetaDataValidierung* /*meta*/) const {
     if (auto text = pruefeInhalt(kontext)) {
-        return meldeFormalenFehler(errorkey::stringFalschesMuster, ersetzeFeldPlatzhalter(std::move(*text), kontext),
-                                   kontext);
+        return meldeFehler(kontext.getErgebnis(), errorkey::stringFalschesMuster, kontext.getFeld(),
+                           ersetzeFeldPlatzhalter(std::move(*text), kontext), kontext.isQuiet());
     }
     if (!zeilenumbruecheErlaubt_ && kontext.getWert().find_first_of("\n\r") != std::string::npos) {
         return meldeFormalenFehler(errorkey::stringMitNewline, katalogText(RuntimeFormalErrorEnum::stringMitNewline),

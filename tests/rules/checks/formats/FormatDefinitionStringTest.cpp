@@ -52,6 +52,9 @@ TEST(Text, ReportsItsOwnTextAsAFormalErrorUnlessQuiet) {
     EXPECT_EQ(
         probe.ergebnis.befunde,
         (std::vector<Befund>{{"formalePruefung", "stringFalschesMuster", "/F[1]", "$/F[1]$ ist 'ab': /F[1] /F[1]"}}));
+    // A value is written as it is, even where it looks like a placeholder.
+    EXPECT_EQ(probe.text("$Feld$ <fieldName> $Feld.Wert$"),
+              "$/F[1]$ ist '$Feld$ <fieldName> $Feld.Wert$': /F[1] /F[1]");
     EXPECT_EQ(probe.check("ab", true), 1);
     EXPECT_TRUE(probe.ergebnis.befunde.empty());
 }
