@@ -7,6 +7,7 @@
 #include "rules/checks/formats/FormatDefinitionString.h"
 #include "rules/checks/formats/FormatFactory.h"
 #include "rules/core/identifiers/Pfade.h"
+#include "rules/core/iteration/MetaZugriff.h"
 #include "rules/core/meta/EinzelwertPruefer.h"
 #include "rules/core/meta/MetaDatenartVZApp.h"
 #include "rules/core/support/Text.h"
@@ -179,7 +180,12 @@ std::optional<std::vector<long>> MetaFeld::bildeSbKzSchluessel(const std::vector
         const int position = werte != nullptr ? indexOf(*werte, indexWert) : -1;
         if (position < 0) return std::nullopt;
         // On the level of the index field's container, its value stands in for the row.
-        schluessel.at(static_cast<std::size_t>(getTiefe(lies(*indexFeld, feldkey::pfadName)) - 1)) = position + 1;
+        const IMetaContainer* gruppe =
+            suche(*meta_, KEY_MetaContainer, getUebergeordnetenPfad(lies(*indexFeld, feldkey::pfadName)));
+        const auto ebene =
+            gruppe != nullptr ? getZeilenPosition(lies(*gruppe, containerkey::maxIndices)) : std::nullopt;
+        if (!ebene) return std::nullopt;
+        schluessel.at(*ebene) = position + 1;
     }
     if (const auto* ebenen = liesOptional(*this, feldkey::sbKzRepetition1)) {
         for (const long ebene : *ebenen) schluessel.at(static_cast<std::size_t>(ebene)) = 1;

@@ -81,6 +81,8 @@ TEST(RtInternalIdentifier, OneCoversAWildcardWhereOnlyOneInstanceExists) {
     const RtInternalIdentifier muster = instanz("Betrag", {1, 1, 1});
     EXPECT_TRUE(muster.passtZu(instanz("Betrag", {0, 1, 0}), *musterValidierung()));
     EXPECT_FALSE(muster.passtZu(instanz("Betrag", {1, 0, 1}), *musterValidierung()));
+    // /Kopf/Adresse takes no index, so the second index of Ort is its own row.
+    EXPECT_TRUE(instanz("Ort", {1, 1}).passtZu(instanz("Ort", {0, 0}), *musterValidierung()));
 }
 
 TEST(RtInternalIdentifier, EnclosingGroupKeepsAtLeastOneIndex) {

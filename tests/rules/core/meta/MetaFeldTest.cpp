@@ -166,6 +166,39 @@ TEST(MetaFeld, FindsSbKzTextsByRowOrByIndexValue) {
     EXPECT_EQ(feld("Anzahl").getSbKzEintrag({1, 1}, "").first, "10");
 }
 
+TEST(MetaFeld, PutsTheIndexValueOnItsGroupsLevelEvenBelowAGroupWithoutMaximum) {
+    // /A holds /A/O, which gives no most number of instances and so takes no index; /A/O/L [4] is keyed by Kz.
+    static constexpr const char* kennungen[] = {"x", "y", "z", nullptr};
+    static constexpr FormatInfo kennung{EnumerationFormatInfo{.werte = kennungen}};
+    static constexpr SbKzZeile zeilen[] = {{{1}, "w", "w1"}, {{2}, "w", "w2"}};
+    static constexpr FeldInfo felder[] = {
+        {.validierung = 0,
+         .uniqueName = "Kz",
+         .pfadName = "/A/O/L/Kz",
+         .feldtyp = Feldtyp::Enumeration,
+         .format = &kennung,
+         .indexField = true},
+        {.validierung = 1,
+         .uniqueName = "W",
+         .pfadName = "/A/O/L/W",
+         .feldtyp = Feldtyp::String,
+         .format = &nurZiffern,
+         .indexFieldRequired4SbKzQuery = "Kz",
+         .anzahlSbKz = 2,
+         .sbKz = zeilen},
+        {},
+    };
+    static constexpr const FeldInfo* tabellen[] = {felder, nullptr};
+    static constexpr ContainerInfo container[] = {{"/A", 1}, {"/A/O", 0}, {"/A/O/L", 4, "Kz"}, {}};
+    const MetaDatenartVZApp meta({}, tabellen, container, nullptr);
+    const IMetaFeld& w = *meta.findeFeld("/A/O/L/W");
+
+    EXPECT_EQ(lies(w, feldkey::maxIndices), (std::vector<long>{1, 4, 1}));
+    EXPECT_EQ(w.getSbKz({1, 3, 1}, "y"), "w2");
+    EXPECT_EQ(w.getSbKz({1, 3, 1}, "x"), "w1");
+    EXPECT_EQ(w.getSbKz({1, 3, 1}, "z"), "");
+}
+
 TEST(MetaFeld, IgnoresTheLevelsThatShareOneSbKz) {
     constexpr std::int32_t ebenen[] = {0};
     constexpr SbKzZeile zeilen[] = {{{1, 3}, "a", "alt"}, {{2, 3}, "b", "unerreichbar"}, {{1, 3}, "c", "neu"}};
