@@ -31,6 +31,7 @@ FeldWertIndex::FeldWertIndex(const IMetaDataValidierung* meta) : meta_(meta), ha
 void FeldWertIndex::erfasse(const RtInternalIdentifier& id, const std::string& wert) {
     if (isIndexFeld(id.getPfadName())) erfasseSchluessel(id, wert);
     erfasseInstanz(id);
+    erfasseGruppen(id);
 }
 
 void FeldWertIndex::erfasseSchluessel(const RtInternalIdentifier& id, const std::string& wert) {
@@ -127,6 +128,44 @@ std::set<RtInternalIdentifier> FeldWertIndex::ermittleStandardwertFelder() {
     indexFeldZeilen_.clear();
     indexFeldPfade_.clear();
     return felder;
+}
+
+void FeldWertIndex::erfasseGruppen(const RtInternalIdentifier& id) {
+    const std::vector<int>& indizes = id.getIndizes();
+    std::vector<int> instanz;
+    for (const auto& [instanzen, praefix] : getGruppen(id.getPfadName())) {
+        instanz.clear();
+        for (const std::size_t position : praefix) {
+            if (position >= indizes.size()) return;  // too few indices to name this group or any within it
+            instanz.push_back(indizes[position]);
+        }
+        if (!instanzen->contains(instanz)) instanzen->insert(instanz);
+    }
+}
+
+const std::vector<FeldWertIndex::Gruppe>& FeldWertIndex::getGruppen(const std::string& name) {
+    if (const auto bekannt = gruppenJeName_.find(name); bekannt != gruppenJeName_.end()) return bekannt->second;
+
+    // A field's indices skip the groups that give no most number of instances; a container's own indices do not.
+    // Either way such a group has no rows to tell apart, and the prefix of a group takes only the levels with rows.
+    const std::string& pfad = meta_->getPfadName(name);
+    const bool istContainer = meta_->isContainer(pfad);
+    const std::string innerste = istContainer ? pfad : getUebergeordnetenPfad(pfad);
+    const std::vector<long>& maxima = meta_->getContainerMaxIndices(innerste);
+    std::vector<Gruppe> gruppen;
+    std::vector<std::size_t> praefix;
+    std::size_t position = 0;
+    for (std::size_t ebene = 0; ebene < maxima.size(); ++ebene) {
+        const bool mitZeilen = maxima[ebene] != 0;
+        if (mitZeilen) {
+            const std::string gruppe = getPfadPraefix(pfad, ebene);
+            const std::string indexFeld = getIndexFeldName(gruppe);
+            gruppen.push_back({&gruppen_[indexFeld.empty() ? gruppe : indexFeld], praefix});
+            praefix.push_back(position);
+        }
+        if (mitZeilen || istContainer) ++position;
+    }
+    return gruppenJeName_[name] = std::move(gruppen);
 }
 
 bool FeldWertIndex::isIndexFeld(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +18,7 @@ public:
 
     explicit FeldWertIndex(const IMetaDataValidierung* meta);
 
-    /// Takes note of a stored value.
+    /// Takes note of a stored value, and that the group instances around it exist.
     void erfasse(const RtInternalIdentifier& id, const std::string& wert);
     /// Makes the value of an index field the key of its row. A key that comes twice keeps the later row.
     void erfasseSchluessel(const RtInternalIdentifier& id, const std::string& wert);
@@ -25,7 +26,9 @@ public:
     void erfasseInstanz(const RtInternalIdentifier& id);
     /// Notes that the group of this index-field instance has a row whose key is not known.
     void erfasseGruppe(const RtInternalIdentifier& id);
-    /// Whether `erfasseGruppe` saw this index field in some row of the same group instance.
+    /// Whether a value was stored in this group instance, or `erfasseGruppe` saw a faulty index field in one of its
+    /// rows. The group goes by its index field, or by its path where it has none or several; the last two indices
+    /// (row and repetition) do not count.
     bool isGruppeVorhanden(const RtInternalIdentifier& id) const;
 
     /// Null when no key was recorded there.
@@ -50,7 +53,16 @@ private:
     template <typename Wert>
     using NachPraefix = std::map<std::vector<int>, Wert>;
 
+    /// A group around the instances of one field or container: where its instances are noted, and which of the
+    /// instance's indices tell the group instance apart.
+    struct Gruppe {
+        std::set<std::vector<int>>* instanzen;
+        std::vector<std::size_t> praefix;
+    };
+
     bool isIndexFeld(const std::string& name);
+    void erfasseGruppen(const RtInternalIdentifier& id);
+    const std::vector<Gruppe>& getGruppen(const std::string& name);
 
     const IMetaDataValidierung* meta_;
     bool hatIndexFelder_;
@@ -59,6 +71,7 @@ private:
     std::map<std::string, NachPraefix<std::set<int>>> indexFeldZeilen_;
     std::map<std::string, std::set<std::string>> indexFeldPfade_;
     std::map<std::string, std::set<std::vector<int>>> gruppen_;
+    std::map<std::string, std::vector<Gruppe>> gruppenJeName_;
 };
 
 }  // namespace olvernrules_48_0

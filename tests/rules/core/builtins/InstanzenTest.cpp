@@ -54,7 +54,8 @@ TEST(Instanzen, AKeySelectsItsRow) {
         EXPECT_EQ(zeige(ctl.getZahl(kopf(), feld("Betrag@-2@1@-4@1#Name@-2@1@1"))), "2");
         EXPECT_EQ(zeige(ctl.getZahl(IterationState({-2, 1, -6, 1}, "Miete"), feld("Betrag@-2@1@-6@1"))), "2");
         EXPECT_EQ(zeige(ctl.getZahl(kopf(), feld("RateBetrag@-2@1@2@-4@1#\"7\""))), "1/2");
-        EXPECT_EQ(zeige(ctl.getZahl(kopf(), feld("Betrag@-2@1@-4@1#\"Lohn\""))), "0 G K keinWert");
+        EXPECT_EQ(zeige(ctl.getZahl(kopf(), feld("Betrag@-2@1@-4@1#\"Lohn\""))), "0 undefiniert keinWert");
+        EXPECT_EQ(zeige(ctl.getZahl(kopf(), feld("RateBetrag@-2@1@1@-4@1#\"7\""))), "0 G K keinWert");
     });
 }
 
@@ -70,7 +71,7 @@ TEST(Instanzen, TheOnlyRowOfAGroupGetsTheDefaultKey) {
         return [=](auto& ctl) { EXPECT_EQ(zeige(ctl.getString(kopf(), feld("Betrag@-2@1@-4@1#\"Lohn\""))), erwartet); };
     };
     Regellauf().posten("Betrag", {"", "2.00"}).voll(lohn("'2.00'"));
-    Regellauf().posten("Betrag", {"1.00", "2.00"}).voll(lohn("'' leer"));
+    Regellauf().posten("Betrag", {"1.00", "2.00"}).voll(lohn("'' undefiniert"));  // no row has the key
     Regellauf().posten("Betrag", {"", "2.00"}).teil({{"/Kopf/Posten/Betrag", {1, 2, 1}, -2}}, lohn("'' undefiniert"));
 }
 

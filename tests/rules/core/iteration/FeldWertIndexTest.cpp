@@ -27,6 +27,37 @@ TEST(FeldWertIndex, FindsTheLastRowWithAKeyWithinItsEnclosingInstance) {
     EXPECT_EQ(index.findeZeile("/Kopf/Posten/Rate", {1, 5}, "12"), ZEILE_UNBEKANNT);
 }
 
+TEST(FeldWertIndex, AGroupInstanceExistsOnceAValueIsStoredWithinIt) {
+    // A group instance is asked for as its group identifier: the index field, or the group's path where that has
+    // none, with the row and a 1 after the indices of the groups around it.
+    const struct {
+        RtInternalIdentifier gespeichert;
+        RtInternalIdentifier gruppe;
+        bool vorhanden;
+    } cases[] = {
+        {instanz("RateBetrag", {1, 4, 2, 1}), instanz("RateNr", {1, 4, -5, 1}), true},
+        {instanz("RateBetrag", {1, 4, 2, 1}), instanz("RateNr", {1, 3, -5, 1}), false},
+        {instanz("RateBetrag", {1, 4, 2, 1}), instanz("Art", {1, -5, 1}), true},
+        {instanz("Beleg", {1, 2, 2}), instanz("Art", {1, -5, 1}), true},
+        {instanz("Beleg", {1, 2, 2}), instanz("RateNr", {1, 2, -5, 1}), false},
+        {instanz("Ort", {1, 1}), instanz("Art", {1, -5, 1}), false},
+        {instanz("Ort", {1, 1}), instanz("/Kopf", {-5, 1}), true},
+        {instanz("/Kopf/Posten", {1, 2}), instanz("Art", {1, -5, 1}), true},
+        {instanz("Einnahme", {2, 3}, 1), instanz("/Anlage", {-5, 1}), true},
+        {instanz("Einnahme", {2, 3}, 1), instanz("/Kopf", {-5, 1}), false},
+    };
+    for (const auto& c : cases) {
+        FeldWertIndex index(musterValidierung());
+        index.erfasse(c.gespeichert, "1");
+        EXPECT_EQ(index.isGruppeVorhanden(c.gruppe), c.vorhanden)
+            << beschreibe(c.gespeichert) << " " << beschreibe(c.gruppe);
+    }
+
+    FeldWertIndex index(musterValidierung());
+    index.erfasseGruppe(instanz("Art", {1, 3, 1}));
+    EXPECT_TRUE(index.isGruppeVorhanden(instanz("Art", {1, -5, 1})));
+}
+
 TEST(FeldWertIndex, OnlyTheSingleRowWithoutKeyGetsTheDefault) {
     using Instanzen = std::set<RtInternalIdentifier>;
     const std::pair<Instanzen, Instanzen> cases[] = {
