@@ -146,7 +146,7 @@ void FeldWertIndex::erfasseGruppen(const RtInternalIdentifier& id) {
 const std::vector<FeldWertIndex::Gruppe>& FeldWertIndex::getGruppen(const std::string& name) {
     if (const auto bekannt = gruppenJeName_.find(name); bekannt != gruppenJeName_.end()) return bekannt->second;
 
-    // A field's indices skip the groups that give no most number of instances; a container's own indices do not.
+    // A field's indices skip the groups without a "MaxIndex"; a container's own indices do not.
     // Either way such a group has no rows to tell apart, and the prefix of a group takes only the levels with rows.
     const std::string& pfad = meta_->getPfadName(name);
     const bool istContainer = meta_->isContainer(pfad);

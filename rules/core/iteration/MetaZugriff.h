@@ -48,7 +48,7 @@ std::optional<RtInternalIdentifier> getUmgebendeGruppe(const RtInternalIdentifie
 /// The path of the container that holds the field with this unique name; a container's path stays as it is.
 std::string getGruppenPfad(const std::string& name, const IMetaDataValidierung& meta);
 /// Where the row of a group stands among the indices of a field in it, from the group's "MaxIndices": a group that
-/// gives no most number of instances (0) takes no index. Nothing when the group itself takes none.
+/// has no "MaxIndex" (0) takes no index. Nothing when the group itself takes none.
 std::optional<std::size_t> getZeilenPosition(const std::vector<long>& gruppenMaxIndices);
 
 }  // namespace olvernrules_48_0

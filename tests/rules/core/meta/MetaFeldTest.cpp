@@ -167,7 +167,7 @@ TEST(MetaFeld, FindsSbKzTextsByRowOrByIndexValue) {
 }
 
 TEST(MetaFeld, PutsTheIndexValueOnItsGroupsLevelEvenBelowAGroupWithoutMaximum) {
-    // /A holds /A/O, which gives no most number of instances and so takes no index; /A/O/L [4] is keyed by Kz.
+    // /A holds /A/O, which has no "MaxIndex" and so takes no index; /A/O/L [4] is keyed by Kz.
     static constexpr const char* kennungen[] = {"x", "y", "z", nullptr};
     static constexpr FormatInfo kennung{EnumerationFormatInfo{.werte = kennungen}};
     static constexpr SbKzZeile zeilen[] = {{{1}, "w", "w1"}, {{2}, "w", "w2"}};
