@@ -135,8 +135,9 @@ OZURationalNumber OZURationalNumber::abs() const {
 }
 
 OZURationalNumber OZURationalNumber::kehrwert() const {
-    if (wert_.isUngueltig() || wert_ == 0) return UNGUELTIG;
-    // A value that moves toward zero may cross it, and its reciprocal then jumps to the other side.
+    if (wert_.isUngueltig()) return UNGUELTIG;
+    // A value that moves toward zero may cross it, and its reciprocal then jumps to the other side. The reciprocal
+    // of zero itself is invalid, but keeps the flags, which tell a quotient where the divisor could lie.
     const bool groesser = kannKleinerSein_ || (istNegativ() && kannGroesserSein_);
     const bool kleiner = kannGroesserSein_ || (istPositiv() && kannKleinerSein_);
     return {wert_.kehrwert(), undefiniert_, groesser, kleiner, keinWert_};

@@ -61,6 +61,9 @@ TEST(OZURationalNumber, ArithmeticCarriesTheFlags) {
         {Zahl::min(zahl(1), zahl(3, "GK")), "1K"},
         {Zahl::min(zahl(1, "G"), zahl(1)), "1"},
         {zahl(1, "GU") / Zahl::LEER, "Ungueltiger Wert"},
+        {Zahl::LEER.kehrwert(), "Ungueltiger WertGKN"},
+        {zahl(0, "GU").kehrwert(), "Ungueltiger WertKU"},
+        {zahl(0, "KN").kehrwert(), "Ungueltiger WertGN"},
         {Zahl::LEER + Zahl::UNGUELTIG, "Ungueltiger Wert"},
         {Zahl::max(Zahl::UNGUELTIG, zahl(1)), "Ungueltiger Wert"},
     };
