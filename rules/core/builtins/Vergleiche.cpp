@@ -7,6 +7,7 @@
 #include "rules/checks/formats/FormatDefinitionString.h"
 #include "rules/checks/formats/FormatDefinitionVordefiniert.h"
 #include "rules/checks/run/ValidierungsModus.h"
+#include "rules/checks/verifiers/VordefinierteTypen.h"
 #include "rules/core/builtins/Instanzdurchlauf.h"
 #include "rules/core/meta/IMetaDataValidierung.h"
 #include "rules/core/support/Regex.h"
@@ -136,6 +137,9 @@ ValidType RuntimeController::istUngueltigVordefiniert(const IterationState& stat
 std::optional<bool> RuntimeController::pruefeVordefiniert(const RtInternalIdentifier& id,
                                                           const std::string& typName) const {
     if (getStatus(id, false) != Status::VORHANDEN) return std::nullopt;
+    if (findeVordefiniertenTyp(typName) == nullptr) {
+        throw std::runtime_error("Der vordefinierte Feldtyp '" + typName + "' wird nicht unterstuetzt.");
+    }
     constexpr unsigned unbegrenzt = std::numeric_limits<unsigned>::max();
     const FormatDefinitionVordefiniert format(unbegrenzt, unbegrenzt, typName);
     return format.pruefeWert(getWertText(id), modus_->defdatenSteuernummer) == pruefergebnis::gueltig;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/rules/Regellauf.h"
 
 namespace olvernrules_48_0::test {
@@ -105,7 +106,11 @@ TEST(Vergleiche, TestAnyFieldAsAPredefinedType) {
             EXPECT_EQ(ctl.istGueltigVordefiniert(kopf(), feld(c.referenz), "IBAN"), c.gueltig) << c.referenz;
             EXPECT_EQ(ctl.istUngueltigVordefiniert(kopf(), feld(c.referenz), "IBAN"), c.ungueltig) << c.referenz;
         }
-        EXPECT_THROW(ctl.istGueltigVordefiniert(kopf(), feld("Notiz@-2@1@1"), "Unbekannt"), std::runtime_error);
+        const std::string unbekannt = "Der vordefinierte Feldtyp 'Unbekannt' wird nicht unterstuetzt.";
+        EXPECT_EQ(thrownMessage([&] { ctl.istGueltigVordefiniert(kopf(), feld("Notiz@-2@1@1"), "Unbekannt"); }),
+                  unbekannt);
+        EXPECT_EQ(thrownMessage([&] { ctl.istUngueltigVordefiniert(kopf(), feld("Notiz@-2@1@1"), "Unbekannt"); }),
+                  unbekannt);
     });
     EXPECT_EQ(lauf.ergebnis.befunde, std::vector<Befund>{});
 }
