@@ -34,11 +34,9 @@ bool falte(const RuntimeController& ctl, IterationContext kontext, Kombinierer& 
     const int erwartet = kontext.anzahl();
     const IFormatDefinition* const format = ctl.getMeta().getFormatDefinition(kontext.getPfadName());
 
-    if (kontext.begrenzeUsb(ctl.getSpeicher())) {
-        if (!ctl.isAlleUsbRelevant(kontext.getPfadName())) return false;
-        kombinierer.markiereUndefiniert(format);
-    }
-    if (ctl.begrenzeBereich(kontext, true)) kombinierer.markiereUndefiniert(format);
+    bool geschnitten = kontext.begrenzeUsb(ctl.getSpeicher());
+    if (geschnitten && !ctl.isAlleUsbRelevant(kontext.getPfadName())) return false;
+    geschnitten |= ctl.begrenzeBereich(kontext, true);
     if (bedarf == Bedarf::Vollstaendig) {
         ctl.nutzeBuchfuehrung(kontext);
         if (ctl.isTeilweiseRelevant(kontext)) return false;
@@ -49,7 +47,9 @@ bool falte(const RuntimeController& ctl, IterationContext kontext, Kombinierer& 
         if (!ctl.isAnwendbar(lauf.getInstanz(), false)) return false;
         kombinierer.add(liesWert(ctl, lauf.getInstanz(), kombinierer), format, true);
     }
-    if (bedarf == Bedarf::Vollstaendig && gelesen < erwartet) kombinierer.markiereUndefiniert(format);
+    // The instances cut away lie beyond the highest indices recorded, behind the recorded ones of their level. They
+    // are marked after the walk, so that a first value found before them is not taken for uncertain.
+    if (geschnitten || (bedarf == Bedarf::Vollstaendig && gelesen < erwartet)) kombinierer.markiereUndefiniert(format);
     return true;
 }
 
@@ -132,6 +132,9 @@ OZURationalNumber RuntimeController::summeDerProdukte(const IterationState& stat
     NumberCombiner::SummeCombiner produkte;
     while (links.hasNext() && rechts.hasNext()) {
         const RtInternalIdentifier a = links.next();
+        // A single range pairs its instances in turn; an unpaired last one is left out, like the surplus instances
+        // of the longer of two ranges.
+        if (!rechts.hasNext()) break;
         const RtInternalIdentifier b = rechts.next();
         if (!isAnwendbar(a, false) || !isAnwendbar(b, false)) return produkte.getUndefiniert();
         produkte.add(getZahlOderLeer(a) * getZahlOderLeer(b), nullptr, false);

@@ -14,7 +14,7 @@ TEST(Aggregation, FlagsHowMissingNumbersCouldMoveTheResult) {
         {{"0", "0", "0"}, {"0", "0", "0", "0", "1"}},
         {{"5", "", "3"}, {"8 G K", "5 G", "3 K", "5", "2 G"}},
         {{"", "7", "3"}, {"10 G K", "7 G", "3 K", "7 K", "2 G"}},
-        {{"5", "3"}, {"8 G K", "5 G", "3 K", "5 K", "2 G"}},  // the range is cut
+        {{"5", "3"}, {"8 G K", "5 G", "3 K", "5", "2 G"}},  // the range is cut behind the first value
         {{}, {"0 G K", "0 G K", "0 G K", "0 G K", "0 G"}},
         {{"5", "x", "3"}, std::vector<std::string>(5, "0 undefiniert")},
     };
@@ -103,6 +103,10 @@ TEST(Aggregation, MultipliesInstancesInPairs) {
         EXPECT_EQ(produkte({"Anzahl@-2@1@1-2"}), "6");
         EXPECT_EQ(produkte({"Anzahl@-2@1@3", "Betrag@-2@1@1@1"}), "0 G K");
         EXPECT_EQ(produkte({"Betrag@-2@1@1@1", "Anzahl@-2@1@4"}), "0 undefiniert");
+    });
+    Regellauf().zeilen("Anzahl", {"2", "3", "4"}).voll([](auto& ctl) {
+        // The last row has no partner, as the surplus rows of the longer of two ranges have none.
+        EXPECT_EQ(zeige(ctl.summeDerProdukte(kopf(), felder({"Anzahl@-2@1@1-3"}))), "6");
     });
 }
 
