@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "rules/checks/run/FeldWerteSpeicher.h"
@@ -109,7 +110,13 @@ ValidType RuntimeController::zweiterIndexNichtLueckenlos(const IterationState& s
     for (Instanzdurchlauf lauf(*this, state, templates); lauf.weiter();) {
         const Status status = lauf.getStatus();
         if (status == Status::NICHT_ANWENDBAR) return ValidType::TRUE;
-        if (status == Status::VORHANDEN) nummern.insert(lauf.getInstanz().getIndizes().at(1));
+        if (status != Status::VORHANDEN) continue;
+        const std::vector<int>& indizes = lauf.getInstanz().getIndizes();
+        if (indizes.size() < 2) {
+            throw std::runtime_error("Fehlerhafte Codeerzeugung: Das Feld <" + lauf.getInstanz().getPfadName() +
+                                     "> hat keinen zweiten Index.");
+        }
+        nummern.insert(indizes[1]);
     }
     return istLueckenlos(nummern) ? ValidType::UNKNOWN : ValidType::TRUE;
 }

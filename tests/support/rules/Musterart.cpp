@@ -174,7 +174,7 @@ DatenartInfo satz(Variante variante) {
 
 std::array<ContainerInfo, 8> container(Variante variante) {
     return {{
-        {"/Kopf", 1},
+        {"/Kopf", variante == Variante::KopfOhneIndex ? 0U : 1U},
         {"/Kopf/Adresse", variante == Variante::K58TR ? 1U : 0U},
         {.pfadName = "/Kopf/Posten", .maxIndex = 5, .indexFields = "Art", .annotationen = postenAnnotationen},
         {"/Kopf/Posten/Rate", 3, "/Kopf/Posten/Rate/RateNr"},
@@ -205,7 +205,8 @@ struct Muster {
 
 const MetaDatenartVZApp& musterart(Variante variante) {
     static const Muster varianten[] = {Muster(Variante::Standard), Muster(Variante::K58TR),
-                                       Muster(Variante::MitUsbIndexFeld), Muster(Variante::MitKonten)};
+                                       Muster(Variante::MitUsbIndexFeld), Muster(Variante::MitKonten),
+                                       Muster(Variante::KopfOhneIndex)};
     return varianten[static_cast<std::size_t>(variante)].meta;
 }
 

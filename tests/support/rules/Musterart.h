@@ -12,6 +12,8 @@ enum class Variante {
     MitUsbIndexFeld,
     /// Has the form /Konto as well.
     MitKonten,
+    /// /Kopf takes no index, so that Name has the one index {1}.
+    KopfOhneIndex,
 };
 
 /// A made-up data kind for assessment period 2022 with everything that the real kinds lack. A field's unique name is

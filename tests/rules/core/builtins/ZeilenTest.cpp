@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/core/iteration/RepetitionNotUniqueErrorCache.h"
+#include "tests/support/ThrownMessage.h"
 #include "tests/support/rules/Regellauf.h"
 
 namespace olvernrules_48_0::test {
@@ -31,6 +32,13 @@ TEST(Zeilen, NoticeAGapInTheNumbering) {
             EXPECT_EQ(ctl.zeilenLueckenlos("Anlage", 0, 1), TRUE);
         });
     }
+}
+
+TEST(Zeilen, AFieldWithoutASecondIndexIsAFaultOfTheRule) {
+    Regellauf(Variante::KopfOhneIndex).set("Name", {1}, "Meier").voll([](auto& ctl) {
+        EXPECT_EQ(thrownMessage([&] { ctl.zweiterIndexNichtLueckenlos(kopf(), felder({"Name@-2@1"})); }),
+                  "Fehlerhafte Codeerzeugung: Das Feld <Name> hat keinen zweiten Index.");
+    });
 }
 
 TEST(Zeilen, UsbIndexFieldsGiveTheNumbersThatMustNotSkip) {
