@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace olvernrules_48_0 {
 
@@ -40,5 +42,10 @@ struct Ersetzung {
 
 /// The catalogue text of a `RuntimeFormalErrorEnum`, with every occurrence of the given placeholders filled in order.
 std::string katalogText(int runtimeFormalError, std::initializer_list<Ersetzung> ersetzungen = {});
+
+/// `text` with every occurrence of the given placeholders filled in one pass from left to right, so that a value is
+/// taken as it stands, even where it holds a placeholder itself. Where two placeholders begin at one place, the
+/// earlier one of the list is taken.
+std::string fuelleEin(std::string_view text, std::span<const Ersetzung> ersetzungen);
 
 }  // namespace olvernrules_48_0

@@ -41,13 +41,26 @@ void CheckCommand::meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& f
 }
 
 void CheckCommand::meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
+                                       const std::string& text, std::initializer_list<Ersetzung> werte) {
+    meldeFormalenFehler(ergebnis, feld, errorKey, text, werte, Protokoll::Mit);
+}
+
+void CheckCommand::meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
                                        const std::string& text, Protokoll protokoll) {
+    meldeFormalenFehler(ergebnis, feld, errorKey, text, {}, protokoll);
+}
+
+void CheckCommand::meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
+                                       const std::string& text, std::initializer_list<Ersetzung> werte,
+                                       Protokoll protokoll) {
     if (!melden_) return;
     const std::string pfad = speicher_.getDaten()->getXPath(&feld);
     if (protokoll == Protokoll::Mit && logger_.isInfoEnabled()) {
-        logger_.info("Feld <" + pfad + "> hat formalen Fehler " + errorKey + ": " + text);
+        logger_.info("Feld <" + pfad + "> hat formalen Fehler " + errorKey + ": " + fuelleEin(text, werte));
     }
-    ergebnis->addFehler(regelFormalePruefung, errorKey, feld, replaceAll(text, platzhalter::fieldName, pfad));
+    std::vector<Ersetzung> alle(werte);
+    alle.push_back({platzhalter::fieldName, pfad});
+    ergebnis->addFehler(regelFormalePruefung, errorKey, feld, fuelleEin(text, alle));
 }
 
 }  // namespace olvernrules_48_0

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "rules/checks/catalogue/Platzhalter.h"
 #include "rules/checks/formats/DarstellungsInformation.h"
 #include "rules/checks/run/FeldWerteSpeicher.h"
 #include "rules/checks/run/LegalCharTester.h"
@@ -31,6 +33,10 @@ public:
     /// Logs and reports a formal error, filling "<fieldName>" in `text`; does nothing in a run for hints or infos.
     void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
                              const std::string& text);
+    /// The same for a text whose other placeholders take `werte`: they are filled in one pass with "<fieldName>", so
+    /// that a value of the data is reported as it stands.
+    void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
+                             const std::string& text, std::initializer_list<Ersetzung> werte);
 
     /// What the run has stored so far.
     const FeldWerteSpeicher& getSpeicher() const { return speicher_; }
@@ -84,6 +90,8 @@ private:
 
     void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
                              const std::string& text, Protokoll protokoll);
+    void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& errorKey,
+                             const std::string& text, std::initializer_list<Ersetzung> werte, Protokoll protokoll);
     void meldeUnbekanntesFeld(IErgebnis* ergebnis);
 
     LegalCharTester zeichenTester_;

@@ -87,9 +87,9 @@ void MainValidatorController::fuegeErgebnisEin(const std::string& fehlerCode, co
 void MainValidatorController::meldeFormalenFehler(const std::string& feldName, const IterationState& state,
                                                   const std::string& errorKey, int runtimeFormalError) {
     const RtInternalIdentifier id = erzeugeIdentifier(feldName, state);
-    const std::string text =
-        katalogText(runtimeFormalError, {{platzhalter::fieldValue, speicher_->getDarstellungsWert(id)}});
-    kommando_->meldeFormalenFehler(ergebnis_, speicher_->getExternalIdentifier(id), errorKey, text);
+    kommando_->meldeFormalenFehler(ergebnis_, speicher_->getExternalIdentifier(id), errorKey,
+                                   katalogText(runtimeFormalError),
+                                   {{platzhalter::fieldValue, speicher_->getDarstellungsWert(id)}});
     speicher_->markiereFehlerhaft(id);
 }
 

@@ -75,6 +75,16 @@ TEST(MainValidatorController, AFormalErrorOfARuleHidesTheInstanceFromLaterRules)
                                     "Wert darf dort nur einmal vorkommen."}}));
 }
 
+TEST(MainValidatorController, ReportsTheValueOfAFormalErrorAsItStands) {
+    Regellauf lauf;
+    lauf.set("Quelle", {1, 1}, "<fieldName>", 3).voll([](auto& ctl) {
+        ctl.meldeFormalenFehler("Quelle", IterationState({1, 1, 1}, ""), "doppelt", runtimeformalerror::uniqueIndex);
+    });
+    EXPECT_EQ(lauf.ergebnis.befunde.at(0).text,
+              "Der Wert '<fieldName>' wurde im Feld '$/Anlage/Quelle[1,1]@3$' mehrfach angegeben. "
+              "Jeder Wert darf dort nur einmal vorkommen.");
+}
+
 /// Answers what `antwort` does, and notes what it was shown.
 struct Bedingung : IApplikationsBed {
     explicit Bedingung(std::function<bool()> f) : antwort(std::move(f)) {}
