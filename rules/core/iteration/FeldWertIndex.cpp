@@ -139,7 +139,7 @@ void FeldWertIndex::erfasseGruppen(const RtInternalIdentifier& id) {
             if (position >= indizes.size()) return;  // too few indices to name this group or any within it
             instanz.push_back(indizes[position]);
         }
-        if (!instanzen->contains(instanz)) instanzen->insert(instanz);
+        instanzen->insert(instanz);
     }
 }
 
