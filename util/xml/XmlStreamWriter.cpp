@@ -127,9 +127,10 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 
 void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
     if (text.empty()) return writeEmptyElement(name);
+    // Checked before the start tag, so that a refused text leaves no element behind.
     requireCharacters(text, inText);
     writeStartElement(name);
-    writeCharacters(text);
+    writeCheckedCharacters(text);
     writeEndElement();
 }
 
@@ -181,8 +182,12 @@ void XmlStreamWriter::writeCharacters(const std::string& text) {
 
 void XmlStreamWriter::writeCharacters(const char* data, std::size_t length) {
     requireCharacters({data, length}, inText);
+    writeCheckedCharacters({data, length});
+}
+
+void XmlStreamWriter::writeCheckedCharacters(std::string_view text) {
     closePendingTag();
-    writeEscaped({data, length}, specialInText);
+    writeEscaped(text, specialInText);
 }
 
 void XmlStreamWriter::writeCDATA(const std::string& text) {

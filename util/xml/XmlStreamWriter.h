@@ -86,6 +86,8 @@ private:
     void requireOpenTag() const;
     void startLine();
     void write(std::string_view text);
+    /// `writeCharacters` for a text whose characters are known to be allowed.
+    void writeCheckedCharacters(std::string_view text);
     void writeEscaped(std::string_view text, std::string_view special);
 
     std::string encoding_;
