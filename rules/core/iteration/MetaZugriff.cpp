@@ -1,6 +1,5 @@
 #include "rules/core/iteration/MetaZugriff.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "rules/checks/formats/FormatDefinitionString.h"
@@ -102,11 +101,6 @@ std::optional<RtInternalIdentifier> getUmgebendeGruppe(const RtInternalIdentifie
 std::string getGruppenPfad(const std::string& name, const IMetaDataValidierung& meta) {
     const std::string& pfad = meta.getPfadName(name);
     return meta.isContainer(pfad) ? pfad : getUebergeordnetenPfad(pfad);
-}
-
-std::optional<std::size_t> getZeilenPosition(const std::vector<long>& gruppenMaxIndices) {
-    if (gruppenMaxIndices.empty() || gruppenMaxIndices.back() == 0) return std::nullopt;
-    return static_cast<std::size_t>(std::ranges::count_if(gruppenMaxIndices, [](long max) { return max != 0; })) - 1;
 }
 
 }  // namespace olvernrules_48_0

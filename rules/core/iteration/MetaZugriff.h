@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "rules/core/identifiers/RtInternalIdentifier.h"
 #include "rules/core/support/IIdentifier.h"
@@ -47,8 +45,5 @@ std::optional<RtInternalIdentifier> getUmgebendeGruppe(const RtInternalIdentifie
                                                        const IMetaDataValidierung& meta);
 /// The path of the container that holds the field with this unique name; a container's path stays as it is.
 std::string getGruppenPfad(const std::string& name, const IMetaDataValidierung& meta);
-/// Where the row of a group stands among the indices of a field in it, from the group's "MaxIndices": a group that
-/// has no "MaxIndex" (0) takes no index. Nothing when the group itself takes none.
-std::optional<std::size_t> getZeilenPosition(const std::vector<long>& gruppenMaxIndices);
 
 }  // namespace olvernrules_48_0

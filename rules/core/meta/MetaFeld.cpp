@@ -7,7 +7,6 @@
 #include "rules/checks/formats/FormatDefinitionString.h"
 #include "rules/checks/formats/FormatFactory.h"
 #include "rules/core/identifiers/Pfade.h"
-#include "rules/core/iteration/MetaZugriff.h"
 #include "rules/core/meta/EinzelwertPruefer.h"
 #include "rules/core/meta/MetaDatenartVZApp.h"
 #include "rules/core/support/Text.h"
@@ -67,6 +66,13 @@ SbKzTabelle bildeSbKzTabelle(std::span<const SbKzZeile> zeilen, const std::vecto
         tabelle[schluessel] = {zeile.erster, zeile.zweiter};
     }
     return tabelle;
+}
+
+/// Where the row of a group stands among the indices of a field in it, from the group's "MaxIndices": a group that
+/// has no "MaxIndex" (0) takes no index. Nothing when the group itself takes none.
+std::optional<std::size_t> getZeilenPosition(const std::vector<long>& gruppenMaxIndices) {
+    if (gruppenMaxIndices.empty() || gruppenMaxIndices.back() == 0) return std::nullopt;
+    return static_cast<std::size_t>(std::ranges::count_if(gruppenMaxIndices, [](long max) { return max != 0; })) - 1;
 }
 
 }  // namespace
