@@ -132,14 +132,13 @@ std::set<RtInternalIdentifier> FeldWertIndex::ermittleStandardwertFelder() {
 
 void FeldWertIndex::erfasseGruppen(const RtInternalIdentifier& id) {
     const std::vector<int>& indizes = id.getIndizes();
-    std::vector<int> instanz;
     for (const auto& [instanzen, praefix] : getGruppen(id.getPfadName())) {
-        instanz.clear();
+        gruppenInstanz_.clear();
         for (const std::size_t position : praefix) {
             if (position >= indizes.size()) return;  // too few indices to name this group or any within it
-            instanz.push_back(indizes[position]);
+            gruppenInstanz_.push_back(indizes[position]);
         }
-        instanzen->insert(instanz);
+        instanzen->insert(gruppenInstanz_);
     }
 }
 

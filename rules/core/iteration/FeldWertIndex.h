@@ -72,6 +72,8 @@ private:
     std::map<std::string, std::set<std::string>> indexFeldPfade_;
     std::map<std::string, std::set<std::vector<int>>> gruppen_;
     std::map<std::string, std::vector<Gruppe>> gruppenJeName_;
+    /// Room for the group instance that `erfasseGruppen` looks up, kept so that a stored value allocates nothing.
+    std::vector<int> gruppenInstanz_;
 };
 
 }  // namespace olvernrules_48_0
